@@ -1,0 +1,39 @@
+# Two commands do all set-up on a fresh Debian or Ubuntu machine: `make run` and `make test`.
+BUILD  ?= build
+PREFIX ?= /usr/local
+JOBS   ?= $(shell nproc)
+GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+SCREENSHOT ?= $(CURDIR)/$(BUILD)/dizavove-screenshot.png
+
+.PHONY: all deps configure build run test install clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,$(GENERATOR)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+
+configure: deps $(BUILD)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  "$(BUILD)/kalender/Dizavove"; \
+	else \
+	  echo "Keine grafische Anzeige gefunden: Dizavove läuft unsichtbar und speichert ein Bildschirmfoto."; \
+	  QT_QPA_PLATFORM=offscreen "$(BUILD)/kalender/Dizavove" --screenshot "$(SCREENSHOT)" && \
+	  echo "Bildschirmfoto gespeichert: $(SCREENSHOT)"; \
+	fi
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+clean:
+	rm -rf $(BUILD)
