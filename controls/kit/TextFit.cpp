@@ -1,0 +1,44 @@
+#include "controls/kit/TextFit.h"
+
+#include <QBitmap>
+#include <QFontMetrics>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+QString FitTextToWidth(const QFontMetrics& metrics, const QString& text, int width)
+{
+    if (metrics.horizontalAdvance(text) < width)
+        return text;
+    const int room = width - metrics.horizontalAdvance(QStringLiteral("...")) - 2;
+    QString result;
+    for (const QChar c : text) {
+        if (metrics.horizontalAdvance(result) >= room)
+            break;
+        result += c;
+    }
+    return result + QStringLiteral("...");
+}
+
+QString FitTextToWidth(const QPainter& painter, const QString& text, int width)
+{
+    return FitTextToWidth(painter.fontMetrics(), text, width);
+}
+
+void DrawBitmapMark(QPainter& painter, int x, int y, const QString& resourceName)
+{
+    // Marks are painted for every entry line on every repaint: decode each picture once.
+    static QHash<QString, QPixmap> cache;
+    auto it = cache.find(resourceName);
+    if (it == cache.end()) {
+        QPixmap pixmap(resourceName);
+        if (!pixmap.isNull()) {
+            const QImage image = pixmap.toImage();
+            pixmap.setMask(pixmap.createMaskFromColor(QColor(image.pixel(0, 0)), Qt::MaskInColor));
+        }
+        it = cache.insert(resourceName, pixmap);
+    }
+    if (!it->isNull())
+        painter.drawPixmap(x, y, *it);
+}
