@@ -9,7 +9,8 @@
 
 QString FitTextToWidth(const QFontMetrics& metrics, const QString& text, int width)
 {
-    if (metrics.horizontalAdvance(text) < width)
+    // Nothing to shorten: an empty text never turns into a lone "...".
+    if (text.isEmpty() || metrics.horizontalAdvance(text) < width)
         return text;
     const int room = width - metrics.horizontalAdvance(QStringLiteral("...")) - 2;
     QString result;

@@ -1,0 +1,12 @@
+#pragma once
+#include <QFont>
+
+// "Arial" resolves through fontconfig to a metric-compatible face (Liberation Sans), so text
+// widths measured at run time match what the layouts were drawn for.
+inline QFont KitFont(int pointSize = 10, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}

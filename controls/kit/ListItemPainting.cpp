@@ -1,0 +1,58 @@
+#include "controls/kit/ListItemPainting.h"
+
+#include "controls/kit/ColorConv.h"
+#include "controls/kit/TextFit.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+std::pair<TColor, TColor> ListItemGradient(TOwnerDrawState state)
+{
+    if (state.Selected && state.ListFocused)
+        return {0xFBF3E5, 0xF7E5C6};
+    if (state.Selected)
+        return {0xEBEBEB, 0xDDDDDD};
+    return {0xFFFFFF, 0xFFFFFF};
+}
+
+QRect ListItemTextRect(const QRect& itemRect)
+{
+    return itemRect.adjusted(2, 2, -2, -2);
+}
+
+void FillVerticalGradient(QPainter& painter, const QRect& rect, TColor top, TColor bottom)
+{
+    if (top == bottom) {
+        painter.fillRect(rect, ToQColor(top));
+        return;
+    }
+    // Colour stops at the centres of the first and last pixel rows, so both edge rows carry
+    // their colours exactly.
+    QLinearGradient gradient(0, rect.top() + 0.5, 0, rect.bottom() + 0.5);
+    gradient.setColorAt(0, ToQColor(top));
+    gradient.setColorAt(1, ToQColor(bottom));
+    painter.fillRect(rect, gradient);
+}
+
+void PaintListItemBackground(QPainter& painter, const QRect& itemRect, TOwnerDrawState state)
+{
+    const auto [top, bottom] = ListItemGradient(state);
+    FillVerticalGradient(painter, itemRect, top, bottom);
+}
+
+void PaintListItemText(QPainter& painter, const QRect& textRect, const QString& text, TColor color)
+{
+    painter.save();
+    painter.setPen(ToQColor(color));
+    painter.setBackgroundMode(Qt::TransparentMode);
+    const QString fitted = FitTextToWidth(painter, text, textRect.width());
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, fitted);
+    painter.restore();
+}
+
+void PaintListItem(QPainter& painter, const QRect& itemRect, TOwnerDrawState state, const QString& text,
+                   TColor textColor)
+{
+    PaintListItemBackground(painter, itemRect, state);
+    PaintListItemText(painter, ListItemTextRect(itemRect), text, textColor);
+}

@@ -1,0 +1,53 @@
+#include "controls/kit/KitFont.h"
+#include "controls/kit/TextFit.h"
+
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FitRow {
+    const char* name;
+    QString text;
+    int extraWidth; // pixels added to the text's own width to form W
+    bool expectWhole;
+};
+
+TEST(FitTextToWidth, KeepsOrShortensAtTheBoundary)
+{
+    const QFontMetrics metrics(KitFont());
+    const QString sample = QStringLiteral("Zahnarzt Dr. Müller & Söhne, Praxis am Markt");
+    const FitRow rows[] = {
+        {"one pixel wider than the text stays whole", sample, 1, true},
+        {"exactly as wide as the text is shortened", sample, 0, false},
+        {"far narrower is shortened", sample, -150, false},
+        {"empty text with no room stays empty", QString(), 0, true},
+        {"empty text with room stays empty", QString(), 50, true},
+    };
+    for (const FitRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int width = metrics.horizontalAdvance(row.text) + row.extraWidth;
+        const QString result = FitTextToWidth(metrics, row.text, width);
+        if (row.expectWhole) {
+            EXPECT_EQ(result, row.text);
+        } else {
+            EXPECT_TRUE(result.endsWith(QStringLiteral("...")));
+            EXPECT_TRUE(sample.startsWith(result.chopped(3)));
+            EXPECT_LT(result.size(), row.text.size() + 3);
+            // The cut stops one character after the room for "..." and a 2-pixel gap is used up.
+            const QString cut = result.chopped(3);
+            const int room = width - metrics.horizontalAdvance(QStringLiteral("...")) - 2;
+            if (!cut.isEmpty())
+                EXPECT_LT(metrics.horizontalAdvance(cut.chopped(1)), room);
+            EXPECT_TRUE(cut.isEmpty() || metrics.horizontalAdvance(cut) >= room || cut == row.text);
+        }
+    }
+}
+
+TEST(FitTextToWidth, NoRoomAtAllGivesOnlyTheDots)
+{
+    const QFontMetrics metrics(KitFont());
+    EXPECT_EQ(FitTextToWidth(metrics, QStringLiteral("Termin"), 0), QStringLiteral("..."));
+}
+
+} // namespace
