@@ -1,0 +1,57 @@
+#include "platform/HelpWindow.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+QPointer<THelpWindow>& helpWindow()
+{
+    static QPointer<THelpWindow> window;
+    return window;
+}
+} // namespace
+
+QString HelpPageUrl(int topic)
+{
+    const QString path = QStringLiteral(":/help/%1.html").arg(topic);
+    return QFile::exists(path) ? QStringLiteral("qrc") + path : QString();
+}
+
+THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), FBrowser(new QTextBrowser(this))
+{
+    setWindowTitle(QStringLiteral("Zelvo Vadazovezivura – Hilfe"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(560, 420);
+    FBrowser->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FBrowser);
+}
+
+void THelpWindow::ShowTopic(int topic)
+{
+    const QString url = HelpPageUrl(topic);
+    if (!url.isEmpty()) {
+        FBrowser->setSource(QUrl(url));
+        return;
+    }
+    FBrowser->setSource(QUrl(QStringLiteral("qrc:/help/index.html")));
+    FBrowser->insertHtml(QStringLiteral("<p><i>Zum Thema %1 gibt es keine Hilfeseite.</i></p>").arg(topic));
+}
+
+void ShowHelpContext(int topic)
+{
+    QPointer<THelpWindow>& window = helpWindow();
+    if (!window)
+        window = new THelpWindow;
+    window->ShowTopic(topic);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+THelpWindow* CurrentHelpWindow()
+{
+    return helpWindow().data();
+}

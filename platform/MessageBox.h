@@ -1,0 +1,20 @@
+#pragma once
+// The handlers behind MessageDlgSound (store/MessageDlg.h): a real message box for the desktop and a
+// writer to standard error for runs without a window.
+#include "store/MessageDlg.h"
+
+// Plays the sound of the kind, then shows a modal QMessageBox with the type's icon and the German
+// buttons "Ja", "Nein", "OK", "Abbrechen"; returns the pressed button's result (mrCancel or mrNo
+// when the box is closed otherwise).
+int ShowMessageBox(const QString& text, TMsgDlgType type, int sound, TMsgDlgButtons buttons);
+
+// What a non-interactive run answers: OK when it is the only button, otherwise the answer that
+// does not proceed (Cancel or No), so nothing is done on a question nobody saw.
+int NonInteractiveAnswer(TMsgDlgButtons buttons);
+
+// The caption of a box of that type ("Fehler", "Warnung", "Information", "Bestätigen").
+QString MessageCaption(TMsgDlgType type);
+
+void InstallWidgetMessageHandler();
+// Writes "<caption>: <text>" to standard error, plays nothing, answers NonInteractiveAnswer.
+void InstallStderrMessageHandler();

@@ -1,0 +1,53 @@
+#include "platform/SpecialFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+QString FromEnvironment(const char* name)
+{
+    const QString value = qEnvironmentVariable(name);
+    // XDG only accepts absolute paths; a relative one is ignored as if unset.
+    return QDir::isAbsolutePath(value) ? value : QString();
+}
+} // namespace
+
+QString IncludeTrailingPathDelimiter(const QString& path)
+{
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
+        return path;
+    return path + QLatin1Char('/');
+}
+
+QString GetSpecialFolder(TSpecialFolder kind)
+{
+    QString folder;
+    switch (kind) {
+    case TSpecialFolder::AppData:
+        folder = FromEnvironment("XDG_CONFIG_HOME");
+        if (folder.isEmpty())
+            folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        break;
+    case TSpecialFolder::Documents:
+        // Qt reads user-dirs.dirs but not the variable itself, which xdg-user-dirs also honours.
+        folder = FromEnvironment("XDG_DOCUMENTS_DIR");
+        if (folder.isEmpty())
+            folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        break;
+    }
+    return IncludeTrailingPathDelimiter(folder);
+}
+
+QString GetProductFolder(TSpecialFolder kind)
+{
+    return GetSpecialFolder(kind) + QLatin1String(ProductFolderName) + QLatin1Char('/');
+}
+
+bool ForceDirectories(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    QDir().mkpath(path);
+    return QFileInfo(path).isDir();
+}
