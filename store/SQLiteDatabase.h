@@ -1,0 +1,66 @@
+#pragma once
+// The connection to one database file on the SQLite C API. Texts cross this layer as Windows-1252
+// (SQL, bound texts and results), the file name as UTF-8. Every engine error is raised as
+// ESQLiteException; a statement that fails while a transaction is open rolls that transaction back
+// first, so the connection is never left inside a half-done write.
+#include "store/SQLiteTable.h"
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+struct sqlite3;
+
+class TSQLiteDatabase {
+public:
+    // Opens the file, creating an empty database when it is missing. A file that exists but is no
+    // database (or is damaged) is refused untouched: raises "Failed to open database "<name>" :
+    // <engine message>". ":memory:" opens a private in-memory database.
+    explicit TSQLiteDatabase(const QString& fileName);
+    // Rolls back an open transaction, then closes the engine handle. Never throws.
+    ~TSQLiteDatabase();
+    TSQLiteDatabase(const TSQLiteDatabase&) = delete;
+    TSQLiteDatabase& operator=(const TSQLiteDatabase&) = delete;
+
+    const QString& FileName() const { return FFileName; }
+
+    // Prepares and runs one statement to its end. `params` are bound to the "?" placeholders in
+    // order: an invalid QVariant (or one holding nullptr) is NULL, bool and integers are integers,
+    // double is a float, QByteArray bytes, QDate the text "yyyy-mm-dd", QTime the text "HH:nn:00",
+    // everything else its text in Windows-1252.
+    void ExecSQL(const QString& sql, const QVariantList& params = {});
+    // Runs one query to its end and returns all rows.
+    TSQLiteTable GetTable(const QString& sql, const QVariantList& params = {});
+    // True when a table of that name exists, the name matched without regard to case.
+    bool TableExists(const QString& tableName);
+
+    // Raises "Transaction already open" when one is open.
+    void BeginTransaction();
+    // On failure the transaction is rolled back before the error is raised.
+    void Commit();
+    // Rolls back an open transaction; does nothing without one.
+    void Rollback();
+    bool IsTransactionOpen() const;
+
+    // How long a statement waits for the other program's lock before failing with "database is
+    // locked"; 0 fails at once.
+    void SetBusyTimeout(int milliseconds);
+
+    qint64 LastInsertRowID() const;
+    // Rows changed by the last INSERT, UPDATE or DELETE.
+    int RowsChanged() const;
+
+    sqlite3* Handle() const { return FDB.get(); }
+
+private:
+    struct Closer {
+        void operator()(sqlite3* db) const;
+    };
+
+    // Raises the engine's current error in the layer's message form; rolls back an open
+    // transaction first (its error code and message are taken before).
+    [[noreturn]] void raiseError(const QString& shortText, const QString& sql);
+
+    QString FFileName;
+    std::unique_ptr<sqlite3, Closer> FDB;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// One write as a scope: begins on construction, rolls back on leaving the scope unless Commit()
+// was called. The destructor never throws.
+class TSQLiteDatabase;
+
+class TSQLiteTransaction {
+public:
+    // Raises "Transaction already open" when the connection is inside one.
+    explicit TSQLiteTransaction(TSQLiteDatabase& db);
+    ~TSQLiteTransaction();
+    TSQLiteTransaction(const TSQLiteTransaction&) = delete;
+    TSQLiteTransaction& operator=(const TSQLiteTransaction&) = delete;
+
+    // Raises on failure; the transaction is then rolled back already.
+    void Commit();
+
+private:
+    TSQLiteDatabase& FDB;
+    bool FDone = false;
+};
