@@ -1,0 +1,90 @@
+// Writes pictures of the appointment calendar to a folder, so its look can be checked by eye:
+//   calendar_gallery [folder]
+// month.png   month view of November 2024 (Bayern) with a holiday, a done entry, marks and "[...]"
+// week.png    week view of the same data
+// focused.png a smaller month view whose selected day has the focus frame, two-line entries
+#include "controls/calendar/KalenderClock.h"
+#include "controls/calendar/ZelvoTerminKalender.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFocusEvent>
+#include <QPixmap>
+
+#include <cstdio>
+
+namespace {
+void AddSample(TZelvoTerminKalender& kalender)
+{
+    const QDate d(2024, 11, 1);
+    kalender.ClearTermine();
+    kalender.AddTermin("TM00000001", "GR00000001", d.addDays(3), QTime(9, 0), false, "Zahnarzt", 0x0000C0, false,
+                       true, false);
+    kalender.AddTermin("TM00000002", "GR00000001", d.addDays(3), QTime(14, 30), false, "Besprechung Projekt",
+                       0x800000, true, false, false);
+    kalender.AddTermin("TM00000003", "GR00000001", d.addDays(6), {}, true, "Urlaub beantragen", 0x008000, false,
+                       false, true);
+    kalender.AddTermin("TM00000004", "GR00000001", d.addDays(11), QTime(8, 15), false, "Turnen mit Anna", 0x800080,
+                       true, true, false);
+    for (int i = 0; i < 8; ++i)
+        kalender.AddTermin(QString("TM0000001%1").arg(i), "GR00000001", d.addDays(12), QTime(8 + i, 30), false,
+                           QString("Termin Nummer %1").arg(i + 1), 0x000000, false, false, false);
+    kalender.AddTermin("TM00000020", "GR00000002", d.addDays(19), QTime(19, 0), false,
+                       "Sehr langer Termintitel, der nicht in die Zelle passt", 0x4080C0, false, false, false);
+    kalender.AddTermin("TM00000021", "GR00000002", d.addDays(21), {}, true, "Geburtstag Oma", 0x0000FF, true, true,
+                       false);
+    kalender.AddTermin("TM00000022", "GR00000002", d.addDays(29), QTime(12, 0), false, "Mittagessen", 0x808000,
+                       false, false, false);
+    kalender.UpdateTermine();
+}
+
+bool Save(QWidget& widget, const QDir& folder, const QString& name)
+{
+    const QString path = folder.filePath(name);
+    if (!widget.grab().save(path)) {
+        std::fprintf(stderr, "Das Bild \"%s\" konnte nicht geschrieben werden.\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "Der Ordner \"%s\" konnte nicht angelegt werden.\n", qPrintable(folder.path()));
+        return 1;
+    }
+    SetKalenderNowProvider([] { return QDateTime(QDate(2024, 11, 13), QTime(10, 0)); });
+
+    bool ok = true;
+    TZelvoTerminKalender kalender;
+    kalender.SetRegion(2);
+    kalender.resize(900, 620);
+    kalender.SetDatum(QDate(2024, 11, 13));
+    kalender.show();
+    AddSample(kalender);
+    ok &= Save(kalender, folder, QStringLiteral("month.png"));
+
+    kalender.SetKalenderMode(TermKal::kmWoche);
+    AddSample(kalender);
+    ok &= Save(kalender, folder, QStringLiteral("week.png"));
+
+    TZelvoTerminKalender small;
+    small.resize(500, 400);
+    small.SetRegion(2);
+    small.SetDoubleLine(true);
+    small.SetDatum(QDate(2024, 11, 20));
+    small.show();
+    AddSample(small);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(&small, &focusIn);
+    ok &= Save(small, folder, QStringLiteral("focused.png"));
+
+    return ok ? 0 : 1;
+}
