@@ -1,0 +1,59 @@
+#include "store/StoreOps.h"
+
+#include "store/FormatSettings.h"
+#include "store/MessageDlg.h"
+#include "store/SQLUtils.h"
+#include "store/SQLiteTable3.h"
+
+bool DeleteDayTermine(TSQLiteDatabase& db, const QDate& date, bool ask)
+{
+    if (!date.isValid())
+        return false;
+    if (ask
+        && !AskYesNo(QStringLiteral("Sollen die Termine für den ") + FormatDateTime(QStringLiteral("dd.mm.yyyy"), date)
+                     + QStringLiteral(" gelöscht werden?") + QStringLiteral("\n\n")
+                     + QStringLiteral("Wiederholungstermine werden nicht gelöscht! ")
+                     + QStringLiteral("Bitte bearbeiten Sie diese Termine im Dialog.")))
+        return false;
+    try {
+        TSQLiteTransaction tx(db);
+        // "0" bound as text compares like the quoted literal it replaces: the column's numeric
+        // affinity turns it into 0. Rows whose Intervall is NULL stay.
+        db.ExecSQL(QStringLiteral("DELETE FROM tab_termine WHERE (Datum=?) AND (Intervall=?)"),
+                   {DateToSQL(date), QStringLiteral("0")});
+        tx.Commit();
+        return true;
+    } catch (const ESQLiteException&) {
+        return false;
+    }
+}
+
+bool IsSerienTermin(TSQLiteDatabase& db, const QString& terminId)
+{
+    const QString id = terminId.trimmed();
+    if (id.isEmpty() || !db.TableExists(QStringLiteral("tab_termine")))
+        return false;
+    const TSQLiteTable t =
+        db.GetTable(QStringLiteral("SELECT Intervall FROM tab_termine WHERE Termin_ID = ?"), {id});
+    return !t.Eof() && SQLToIntervall(t.FieldAsString(0)) != 0;
+}
+
+bool DeleteGruppe(TSQLiteDatabase& db, const QString& gruppeId)
+{
+    const QString id = gruppeId.trimmed();
+    if (id.isEmpty()) {
+        ShowError(QStringLiteral("Keine \"Gruppe_ID\" zum Löschen vorhanden!"));
+        return false;
+    }
+    try {
+        TSQLiteTransaction tx(db);
+        if (db.TableExists(QStringLiteral("tab_termine")))
+            db.ExecSQL(QStringLiteral("DELETE FROM tab_termine WHERE Gruppe_ID=?"), {id});
+        if (db.TableExists(QStringLiteral("tab_gruppen")))
+            db.ExecSQL(QStringLiteral("DELETE FROM tab_gruppen WHERE Gruppe_ID=?"), {id});
+        tx.Commit();
+        return true;
+    } catch (const ESQLiteException&) {
+        return false;
+    }
+}
