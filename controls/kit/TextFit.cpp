@@ -12,10 +12,12 @@ QString FitTextToWidth(const QFontMetrics& metrics, const QString& text, int wid
     // Nothing to shorten: an empty text never turns into a lone "...".
     if (text.isEmpty() || metrics.horizontalAdvance(text) < width)
         return text;
+    // Only whole characters that keep the text with "..." inside the width, so the dots are
+    // never clipped at the item's edge.
     const int room = width - metrics.horizontalAdvance(QStringLiteral("...")) - 2;
     QString result;
     for (const QChar c : text) {
-        if (metrics.horizontalAdvance(result) >= room)
+        if (metrics.horizontalAdvance(result + c) > room)
             break;
         result += c;
     }

@@ -33,13 +33,11 @@ TEST(FitTextToWidth, KeepsOrShortensAtTheBoundary)
         } else {
             EXPECT_TRUE(result.endsWith(QStringLiteral("...")));
             EXPECT_TRUE(sample.startsWith(result.chopped(3)));
-            EXPECT_LT(result.size(), row.text.size() + 3);
-            // The cut stops one character after the room for "..." and a 2-pixel gap is used up.
+            // Fits with a 2-pixel gap, and one more character would not have fitted.
+            EXPECT_LE(metrics.horizontalAdvance(result), width - 2);
             const QString cut = result.chopped(3);
-            const int room = width - metrics.horizontalAdvance(QStringLiteral("...")) - 2;
-            if (!cut.isEmpty())
-                EXPECT_LT(metrics.horizontalAdvance(cut.chopped(1)), room);
-            EXPECT_TRUE(cut.isEmpty() || metrics.horizontalAdvance(cut) >= room || cut == row.text);
+            const QString longer = row.text.left(cut.size() + 1) + QStringLiteral("...");
+            EXPECT_GT(metrics.horizontalAdvance(longer), width - 2);
         }
     }
 }
