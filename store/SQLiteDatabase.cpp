@@ -8,6 +8,8 @@
 #include <sqlite3.h>
 
 namespace {
+constexpr int kOpenBusyTimeoutMs = 5000;
+
 struct StatementFinalizer {
     void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
 };
@@ -148,15 +150,20 @@ TSQLiteDatabase::TSQLiteDatabase(const QString& fileName) : FFileName(fileName)
     if (rc == SQLITE_OK) {
         // Opening reads nothing yet. Read the header and the schema page now, so a file that is no
         // database (or a truncated one) is refused here, before anything could write to it.
-        rc = sqlite3_exec(raw, "PRAGMA schema_version; SELECT COUNT(*) FROM sqlite_master", nullptr,
-                          nullptr, nullptr);
+        // The other program may be writing just now; give it a moment rather than refusing the
+        // file. Afterwards the owner decides the busy time-out (none until SetBusyTimeout).
+        rc = sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(raw, "PRAGMA schema_version; SELECT COUNT(*) FROM sqlite_master", nullptr,
+                              nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_busy_timeout(raw, 0);
     }
     if (rc != SQLITE_OK) {
         const QString message = raw ? engineMessage(raw) : SQLiteErrorStr(rc);
         FDB.reset();
         throw ESQLiteException(QStringLiteral("Failed to open database \"%1\" : %2").arg(fileName, message), rc);
     }
-    sqlite3_extended_result_codes(raw, 0);
 }
 
 TSQLiteDatabase::~TSQLiteDatabase()

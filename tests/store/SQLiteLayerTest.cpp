@@ -289,3 +289,26 @@ TEST(SQLiteOpen, FilesThatAreNoDatabaseAreRefusedUntouched)
         EXPECT_EQ(readFile(path), row.bytes);
     }
 }
+
+TEST(SQLiteOpen, LockedDatabaseFailsWithTheBusyErrorWithoutTimeout)
+{
+    TempDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.file(QStringLiteral("Dizavove.dbs"));
+    TSQLiteDatabase writer(path);
+    writer.ExecSQL(QStringLiteral("CREATE TABLE t (x)"));
+    TSQLiteDatabase reader(path);
+    writer.ExecSQL(QStringLiteral("BEGIN EXCLUSIVE"));
+    try {
+        reader.GetTable(QStringLiteral("SELECT * FROM t"));
+        FAIL() << "read through an exclusive lock";
+    } catch (const ESQLiteException& e) {
+        EXPECT_EQ(e.ErrorCode(), 5);
+        // Prepared already or not: the error says the file is locked, with the statement.
+        EXPECT_TRUE(e.Message().contains(QStringLiteral(".\rError [5]: The database file is locked.\r"
+                                                        "\"SELECT * FROM t\": database is locked")))
+            << e.what();
+    }
+    writer.Rollback();
+    EXPECT_EQ(reader.GetTable(QStringLiteral("SELECT * FROM t")).Count(), 0);
+}
