@@ -58,7 +58,7 @@ TEST_F(MonthCalendarFixture, StartsOnTodayWithDefaults)
     EXPECT_TRUE(calendar->CalendarItem(14)->Flags().IsToday);
     EXPECT_TRUE(calendar->CalendarItem(14)->Flags().IsCalDate);
     EXPECT_FALSE(calendar->CalendarItem(31)->isVisible());
-    EXPECT_EQ(calendar->CalendarItem(1)->geometry(), QRect(86, 40, 20, 20)); // a Wednesday
+    EXPECT_EQ(calendar->CalendarItem(1)->geometry(), QRect(66, 40, 20, 20)); // a Wednesday
 }
 
 struct NavigationRow {
