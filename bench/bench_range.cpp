@@ -1,0 +1,142 @@
+// Times the range query plus expansion for a month view (42 days) and for the today list on
+// generated databases of 1,000, 10,000 and 100,000 appointments spread over 20 years, about a
+// tenth of them series of every repetition code. Run: bench_range [repetitions]
+#include "rules/HeuteTermine.h"
+#include "rules/RangeRows.h"
+#include "rules/RowDispatch.h"
+#include "store/SQLUtils.h"
+#include "store/SQLiteTable3.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace {
+
+const QDate kFirstDay(2010, 1, 1);
+const int kYears = 20;
+const QStringList kGroups{"GR00000001", "GR00000002", "GR00000003"};
+
+void CreateSchema(TSQLiteDatabase& db)
+{
+    db.ExecSQL(QStringLiteral(
+        "CREATE TABLE tab_gruppen (\r\nGruppe_ID VARCHAR(10) PRIMARY KEY\r\n,Bezeichnung VARCHAR(50)\r\n"
+        ",Symbol TINYINT\r\n);"));
+    db.ExecSQL(QStringLiteral(
+        "CREATE TABLE tab_termine (\r\nTermin_ID VARCHAR(10) PRIMARY KEY\r\n,Gruppe_ID VARCHAR(10)\r\n"
+        ",Source_ID VARCHAR(10)\r\n,Datum DATE\r\n,Zeit TIME\r\n,GanzTag TINYINT\r\n,Intervall TINYINT\r\n"
+        ",Wochentage INTEGER\r\n,Holidays TINYINT\r\n,EndDatum DATE\r\n,Fest TINYINT\r\n,Status TINYINT\r\n"
+        ",Bezeichnung VARCHAR(50)\r\n,Beschreibung VARCHAR(255)\r\n,Farbe VARCHAR(10)\r\n"
+        ",Erinnerung TINYINT\r\n,Tage INTEGER\r\n);"));
+}
+
+void Fill(TSQLiteDatabase& db, int count)
+{
+    std::mt19937 random(4711 + count);
+    auto below = [&](int n) { return int(random() % unsigned(n)); };
+    const int days = int(kFirstDay.daysTo(kFirstDay.addYears(kYears)));
+    const QString insert = QStringLiteral(
+        "INSERT INTO tab_termine (Termin_ID,Gruppe_ID,Datum,Zeit,GanzTag,Intervall,Wochentage,Holidays,"
+        "EndDatum,Fest,Status,Bezeichnung,Beschreibung,Farbe,Erinnerung,Tage) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    db.BeginTransaction();
+    for (int i = 1; i <= count; ++i) {
+        const QDate datum = kFirstDay.addDays(below(days));
+        const bool allDay = below(10) == 0;
+        const QString zeit = allDay ? QStringLiteral("00:00:00")
+                                    : TimeToSQL(QTime(7 + below(13), below(4) * 15));
+        const bool serie = below(10) == 0;
+        const int code = serie ? 1 + below(8) : 0;
+        QVariant wochentage;
+        if (code == 1) {
+            QString digits;
+            for (int d = 1; d <= 7; ++d)
+                if (below(3) == 0)
+                    digits += QString::number(d);
+            wochentage = digits.isEmpty() ? QStringLiteral("3") : digits;
+        }
+        QVariant endDatum;
+        if (serie && below(2) == 0)
+            endDatum = DateToSQL(datum.addDays(30 + below(3 * 365)));
+        db.ExecSQL(insert, {QStringLiteral("TM%1").arg(i, 8, 10, QLatin1Char('0')), kGroups.at(below(3)),
+                            DateToSQL(datum), zeit, allDay ? 1 : 0, code, wochentage, below(4) == 0 ? 1 : 0,
+                            endDatum, code == 8 && below(2) == 0 ? 1 : 0, below(5) == 0 ? 1 : 0,
+                            QStringLiteral("Termin Nummer %1").arg(i),
+                            QStringLiteral("Eine etwas längere Beschreibung des Termins %1").arg(i),
+                            QStringLiteral("$00%1").arg(below(0x1000000), 6, 16, QLatin1Char('0')).toUpper(),
+                            below(3) == 0 ? 1 : 0, below(8)});
+    }
+    db.Commit();
+}
+
+// Median of the timings in milliseconds.
+double MedianMs(int repetitions, const std::function<void()>& work)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < repetitions; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+void Measure(TSQLiteDatabase& db, int count, const char* variant, int repetitions)
+{
+    // A month in the middle of the span: June 2020, shown from the Monday before the 1st.
+    const QDate first = QDate(2020, 6, 1).addDays(1 - QDate(2020, 6, 1).dayOfWeek());
+    const QDate last = first.addDays(41);
+    const QDate today(2020, 6, 17);
+    const int region = 17;
+
+    std::size_t rows = 0;
+    std::size_t entries = 0;
+    const double query = MedianMs(repetitions, [&] { rows = QueryRangeRows(db, first, last, kGroups).size(); });
+    const double month = MedianMs(repetitions, [&] {
+        entries = 0;
+        for (const TTerminRow& row : QueryRangeRows(db, first, last, kGroups))
+            ForEachEntry(row, first, last, region, [&](const QDate&, int) { ++entries; });
+    });
+    TTerminItems items;
+    const double heute = MedianMs(repetitions, [&] { LoadHeuteTermine(db, items, today, region, kGroups); });
+
+    std::printf("%7d rows  %-9s  month: query %7.2f ms, query+expansion %7.2f ms (%zu rows, %zu entries)"
+                "  today list %7.2f ms (%zu items)\n",
+                count, variant, query, month, rows, entries, heute, items.size());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "Kein temporäres Verzeichnis\n");
+        return 1;
+    }
+    try {
+        for (int count : {1000, 10000, 100000}) {
+            TSQLiteDatabase db(dir.filePath(QStringLiteral("bench%1.dbs").arg(count)));
+            CreateSchema(db);
+            Fill(db, count);
+            Measure(db, count, "schema", repetitions);
+            // What an index would bring; older program versions tolerate an extra index.
+            db.ExecSQL(QStringLiteral("CREATE INDEX idx_termine_datum ON tab_termine (Datum)"));
+            db.ExecSQL(QStringLiteral("ANALYZE"));
+            Measure(db, count, "+Datum", repetitions);
+        }
+    } catch (const ESQLiteException& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

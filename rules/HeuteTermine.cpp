@@ -1,0 +1,41 @@
+#include "rules/HeuteTermine.h"
+
+#include "rules/RangeRows.h"
+#include "rules/RowDispatch.h"
+#include "store/SQLUtils.h"
+#include "store/SQLiteTable3.h"
+
+void FreeListObjects(TTerminItems& Items)
+{
+    Items.clear();
+}
+
+void AddHeuteEntry(TTerminItems& Items, const TTerminRow& row, const QDate& D)
+{
+    TTerminItem item;
+    if (IsFlagOn(row.GanzTag))
+        item.Text = QStringLiteral(": ") + row.Bezeichnung;
+    else
+        item.Text = SQLTimeToStr(row.Zeit) + QStringLiteral("  ") + row.Bezeichnung;
+    item.Data.Termin_ID = row.Termin_ID;
+    item.Data.Intervall = RepetitionCode(row.Intervall);
+    item.Data.Erinnerung = IsFlagOn(row.Erinnerung);
+    item.Data.Farbe = ReadFarbe(row.Farbe);
+    item.Data.Status = IsFlagOn(row.Status);
+    Items.push_back(std::move(item));
+}
+
+bool LoadHeuteTermine(TSQLiteDatabase& db, TTerminItems& Items, const QDate& Today, int Region,
+                      const std::optional<QStringList>& GroupIDs)
+{
+    FreeListObjects(Items);
+    // QueryRangeRows gives nothing for a missing table, but the caller needs to know the difference.
+    if (!db.TableExists(QStringLiteral("tab_termine")))
+        return false;
+    const std::vector<TTerminRow> rows = QueryRangeRows(db, Today, Today, GroupIDs);
+    TTerminItems items;
+    for (const TTerminRow& row : rows)
+        ForEachEntry(row, Today, Today, Region, [&](const QDate& d, int) { AddHeuteEntry(items, row, d); });
+    Items = std::move(items);
+    return true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The query that fetches every appointment row that can have an entry in From..To (both
+// inclusive): running series and the rows dated inside the range.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
+
+struct TRangeQuery {
+    QString SQL;        // lines joined by CR LF, values as "?" placeholders
+    QVariantList Params; // the values in placeholder order
+};
+
+// GroupIDs are plain identifiers (GR00000001, no quotes). Without a list there is no group
+// clause; an empty list selects nothing.
+TRangeQuery BuildRangeQuery(const QDate& From, const QDate& To,
+                            const std::optional<QStringList>& GroupIDs = std::nullopt);

@@ -1,0 +1,15 @@
+#pragma once
+// Runs the range query on a connection and reads its rows.
+#include "rules/TerminRow.h"
+
+#include <QDate>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class TSQLiteDatabase;
+
+// Every row that can have an entry in From..To, ordered by Zeit; no rows when tab_termine is
+// missing. Engine errors are raised as ESQLiteException.
+std::vector<TTerminRow> QueryRangeRows(TSQLiteDatabase& db, const QDate& From, const QDate& To,
+                                       const std::optional<QStringList>& GroupIDs = std::nullopt);

@@ -1,0 +1,101 @@
+#include "rules/Serie.h"
+
+#include "rules/Holidays.h"
+
+namespace {
+
+// The rule of the repetition code alone, without start, end and holidays.
+bool MatchesCode(const TSerie& serie, const QDate& d)
+{
+    switch (serie.Intervall) {
+    case 1:
+        return serie.Wochentage.contains(QChar(u'0' + d.dayOfWeek()));
+    case 2:
+        return serie.Start.daysTo(d) % 7 == 0;
+    case 3:
+        return serie.Start.daysTo(d) % 14 == 0;
+    case 4:
+        return serie.Start.daysTo(d) % 28 == 0;
+    case 5:
+        // No last-day rule: a series on the 31st skips the shorter months.
+        return d.day() == serie.Start.day();
+    case 6:
+    case 7:
+    case 8:
+        if (serie.Intervall == 8 && serie.Fest)
+            return d.day() == serie.Start.day() && d.month() == serie.Start.month();
+        for (int i = 0; i < serie.YearDayCount; ++i) {
+            if (serie.YearDays[i] == d.dayOfYear())
+                return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+std::optional<TSerie> ReadSerie(const TTerminRow& row)
+{
+    TSerie serie;
+    serie.Intervall = RepetitionCode(row.Intervall);
+    if (serie.Intervall == 0)
+        return std::nullopt;
+    serie.Start = ReadDatum(row.Datum);
+    if (!serie.Start.isValid())
+        return std::nullopt;
+    serie.End = ReadEndDatum(row.EndDatum);
+    serie.Wochentage = row.Wochentage;
+    serie.Fest = IsFlagOn(row.Fest);
+    serie.AlsoOnHolidays = IsFlagOn(row.Holidays);
+
+    const int steps = serie.Intervall == 6 ? 4 : serie.Intervall == 7 ? 2 : 1;
+    for (int i = 0; i < steps; ++i) {
+        // addMonths keeps the day of the month, clamped to the last day of the target month.
+        const QDate anchor = serie.Start.addMonths(3 * i * (serie.Intervall == 7 ? 2 : 1));
+        if (anchor.isValid())
+            serie.YearDays[serie.YearDayCount++] = anchor.dayOfYear();
+    }
+    return serie;
+}
+
+bool OccursOn(const TSerie& serie, const QDate& D, int Region)
+{
+    if (!D.isValid() || !serie.Start.isValid() || D < serie.Start)
+        return false;
+    if (serie.End.isValid() && D > serie.End)
+        return false;
+    if (!MatchesCode(serie, D))
+        return false;
+    // The holiday test is the dearest one, so it comes last.
+    return serie.AlsoOnHolidays || !IsHoliday(D, Region);
+}
+
+bool OccursOn(const TTerminRow& row, const QDate& D, int Region)
+{
+    const std::optional<TSerie> serie = ReadSerie(row);
+    return serie && OccursOn(*serie, D, Region);
+}
+
+void ExpandSerie(const TSerie& serie, const QDate& From, const QDate& To, int Region, const TDateEmit& OnDate)
+{
+    if (!From.isValid() || !To.isValid() || !serie.Start.isValid())
+        return;
+    const QDate first = qMax(From, serie.Start);
+    const QDate last = serie.End.isValid() ? qMin(To, serie.End) : To;
+    // Counted, not compared: stepping past the last representable date gives an invalid date,
+    // which would compare below every valid one.
+    const qint64 days = first.daysTo(last);
+    QDate d = first;
+    for (qint64 i = 0; i <= days; ++i, d = d.addDays(1)) {
+        if (OccursOn(serie, d, Region))
+            OnDate(d);
+    }
+}
+
+void ExpandSerie(const TTerminRow& row, const QDate& From, const QDate& To, int Region, const TDateEmit& OnDate)
+{
+    if (const std::optional<TSerie> serie = ReadSerie(row))
+        ExpandSerie(*serie, From, To, Region, OnDate);
+}

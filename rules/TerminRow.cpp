@@ -1,0 +1,81 @@
+#include "rules/TerminRow.h"
+
+#include "store/FormatSettings.h"
+#include "store/SQLUtils.h"
+#include "store/SQLiteTable3.h"
+
+#include <array>
+
+namespace {
+
+// Column names in the order of the fields of TTerminRow.
+constexpr std::array<const char*, 16> kColumns{
+    "TERMIN_ID", "GRUPPE_ID", "DATUM", "ZEIT", "GANZTAG", "INTERVALL", "WOCHENTAGE", "HOLIDAYS",
+    "ENDDATUM", "FEST", "STATUS", "BEZEICHNUNG", "BESCHREIBUNG", "FARBE", "ERINNERUNG", "TAGE",
+};
+
+std::array<QString*, 16> Fields(TTerminRow& row)
+{
+    return {&row.Termin_ID, &row.Gruppe_ID, &row.Datum, &row.Zeit, &row.GanzTag, &row.Intervall,
+            &row.Wochentage, &row.Holidays, &row.EndDatum, &row.Fest, &row.Status, &row.Bezeichnung,
+            &row.Beschreibung, &row.Farbe, &row.Erinnerung, &row.Tage};
+}
+
+} // namespace
+
+std::vector<TTerminRow> ReadTerminRows(TSQLiteTable& table)
+{
+    std::vector<TTerminRow> rows;
+    if (table.Eof())
+        return rows;
+    // Looked up once; a result without some column (another query, an old file) reads it empty.
+    std::array<int, kColumns.size()> index{};
+    const QStringList& columns = table.Columns();
+    for (std::size_t i = 0; i < kColumns.size(); ++i)
+        index[i] = int(columns.indexOf(QLatin1String(kColumns[i])));
+
+    rows.reserve(std::size_t(table.Count()));
+    for (; !table.Eof(); table.Next()) {
+        TTerminRow row;
+        const auto fields = Fields(row);
+        for (std::size_t i = 0; i < kColumns.size(); ++i) {
+            if (index[i] >= 0)
+                *fields[i] = table.FieldAsString(index[i]);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+bool IsFlagOn(const QString& text)
+{
+    return SQLFlag(text);
+}
+
+int RepetitionCode(const QString& intervall)
+{
+    return SQLToIntervall(intervall);
+}
+
+QDate ReadDatum(const QString& datum)
+{
+    QString display;
+    QDate date;
+    if (NormalizeDateStr(datum, display) && TryStrToDate(display, date))
+        return date;
+    return {};
+}
+
+QDate ReadEndDatum(const QString& endDatum)
+{
+    const QString display = SQLDateToStr(endDatum);
+    QDate date;
+    if (!display.isEmpty() && TryStrToDate(display, date))
+        return date;
+    return {};
+}
+
+TColor ReadFarbe(const QString& farbe)
+{
+    return SQLToColor(farbe, 0);
+}

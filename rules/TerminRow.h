@@ -1,0 +1,48 @@
+#pragma once
+// One row of tab_termine as every reader sees it: each column as text, NULL as the empty text.
+// Rows written by other tools may hold anything; the reading helpers below never fail.
+#include "store/TColor.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+class TSQLiteTable;
+
+struct TTerminRow {
+    QString Termin_ID;
+    QString Gruppe_ID;
+    QString Datum;
+    QString Zeit;
+    QString GanzTag;
+    QString Intervall;
+    QString Wochentage;
+    QString Holidays;
+    QString EndDatum;
+    QString Fest;
+    QString Status;
+    QString Bezeichnung;
+    QString Beschreibung;
+    QString Farbe;
+    QString Erinnerung;
+    QString Tage;
+};
+
+// Every row of the result, read by column name from the first row on; a column the result lacks
+// reads as the empty text. The table's position ends past the last row.
+std::vector<TTerminRow> ReadTerminRows(TSQLiteTable& table);
+
+// A flag column is on exactly when its text is "1".
+bool IsFlagOn(const QString& text);
+
+// The repetition code 1..8 of an Intervall text; 0 (single appointment) for anything else.
+int RepetitionCode(const QString& intervall);
+
+// Datum as a date (stored "yyyy-mm-dd", the display form is accepted too); invalid when unreadable.
+QDate ReadDatum(const QString& datum);
+
+// EndDatum as a date; invalid (no end) when empty, shorter than ten characters or unreadable.
+QDate ReadEndDatum(const QString& endDatum);
+
+// Farbe ("$" and eight hexadecimal digits 00BBGGRR) as a colour; black when unreadable.
+TColor ReadFarbe(const QString& farbe);
