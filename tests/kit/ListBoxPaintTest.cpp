@@ -1,5 +1,6 @@
 #include "controls/kit/ColorConv.h"
 #include "controls/kit/ZelvoDsgListBox.h"
+#include "controls/kit/ZelvoDsgMemo.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -124,17 +125,36 @@ TEST_F(ListBoxFixture, CommonItemPaintingThroughTheDrawingCallback)
     EXPECT_EQ(PixelAt(image, 190, ItemRect(2).center().y()), 0xFFFFFFu);
 }
 
-TEST_F(ListBoxFixture, FlatFrameOnAllFourSidesAfterResize)
+void ExpectFlatFrame(QWidget& widget, TColor color)
 {
-    list.resize(160, 70);
-    QApplication::processEvents();
-    const QImage image = list.grab().toImage();
+    const QImage image = widget.grab().toImage();
     const int w = image.width(), h = image.height();
     for (const QPoint p : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1),
                            QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)}) {
         SCOPED_TRACE(QStringLiteral("%1,%2").arg(p.x()).arg(p.y()).toStdString());
-        EXPECT_EQ(PixelAt(image, p.x(), p.y()), 0xC2AE9Fu);
+        EXPECT_EQ(PixelAt(image, p.x(), p.y()), color);
     }
+}
+
+TEST_F(ListBoxFixture, FlatFrameOnAllFourSidesAfterResizeAndScroll)
+{
+    list.resize(160, 50);
+    QApplication::processEvents();
+    list.scrollToBottom();
+    QApplication::processEvents();
+    ExpectFlatFrame(list, 0xC2AE9F);
+    list.SetBorderColor(0x0000FF);
+    ExpectFlatFrame(list, 0x0000FF);
+}
+
+TEST(ZelvoDsgMemo, FlatFrameInItsBorderColour)
+{
+    TZelvoDsgMemo memo;
+    memo.resize(120, 60);
+    memo.setPlainText(QStringLiteral("Zeile 1\nZeile 2\nZeile 3\nZeile 4\nZeile 5"));
+    memo.show();
+    QApplication::processEvents();
+    ExpectFlatFrame(memo, 0xC2AE9F);
 }
 
 TEST(ListColors, StyleReplacesOverwrittenColoursWithOneNotification)

@@ -111,5 +111,12 @@ int main(int argc, char** argv)
         calendar.SetShowKW(false);
         ok &= Save(calendar, dir, QStringLiteral("month_dropdown_nokw"));
     }
+    {
+        // The defaults with the focus: dotted focus frame inside the outer frame.
+        TZelvoMonthCalendar calendar;
+        calendar.show();
+        Focus(calendar, true);
+        ok &= Save(calendar, dir, QStringLiteral("month_default_focused"));
+    }
     return ok ? 0 : 1;
 }
