@@ -1,0 +1,39 @@
+#include "reminder/ReminderQuery.h"
+
+QStringList ReminderQueryLines()
+{
+    // Today is bound, not pasted: the engine would read a double-quoted text that equals a column
+    // name as that column.
+    const QString t = QString::fromLatin1(ReminderTodayParam);
+    const QString spanEnd = QStringLiteral("DATE(") + t + QStringLiteral(",'+' || Tage || ' day')");
+    return {
+        QStringLiteral("SELECT * FROM tab_termine"),
+        QStringLiteral("WHERE (("),
+        QStringLiteral("("),
+        QStringLiteral("(Intervall BETWEEN 1 AND 8)"),
+        QStringLiteral("AND ((Datum <= ") + t + QStringLiteral(")"),
+        QStringLiteral("AND ((EndDatum IS NULL) OR (EndDatum >= ") + t + QStringLiteral(")))"),
+        QStringLiteral(")"),
+        QStringLiteral("OR (Datum BETWEEN ") + t + QStringLiteral(" AND ") + spanEnd + QStringLiteral(")"),
+        QStringLiteral(")"),
+        QStringLiteral("OR ("),
+        QStringLiteral("((Intervall IS NULL) OR (NOT Intervall BETWEEN 1 AND 8))"),
+        QStringLiteral("AND (Datum BETWEEN ") + t + QStringLiteral(" AND ") + spanEnd + QStringLiteral(")"),
+        QStringLiteral("))"),
+        QStringLiteral("AND Status=0 AND Erinnerung=1"),
+        QStringLiteral("ORDER BY Zeit"),
+    };
+}
+
+QString ReminderQueryText()
+{
+    QString sql;
+    for (const QString& line : ReminderQueryLines())
+        sql += line + QStringLiteral("\r\n");
+    return sql;
+}
+
+QString ReminderTodayValue(const QDate& today)
+{
+    return today.toString(QStringLiteral("yyyy-MM-dd"));
+}

@@ -1,0 +1,119 @@
+#include "reminder/ReminderSelection.h"
+
+#include "reminder/ReminderQuery.h"
+#include "rules/Holidays.h"
+#include "rules/Serie.h"
+#include "store/SQLUtils.h"
+#include "store/SQLiteTable3.h"
+
+#include <QApplication>
+#include <algorithm>
+
+namespace {
+
+// Restores the cursor also when the query raises.
+class TWaitCursor {
+public:
+    TWaitCursor()
+    {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            FActive = true;
+        }
+    }
+    ~TWaitCursor()
+    {
+        if (FActive)
+            QApplication::restoreOverrideCursor();
+    }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+
+private:
+    bool FActive = false;
+};
+
+} // namespace
+
+TReminderSelection::TReminderSelection(const QDate& today, int region) : FToday(today), FRegion(region) {}
+
+void TReminderSelection::AddRow(const TTerminRow& row)
+{
+    if (RepetitionCode(row.Intervall) != 0)
+        AddSeriesOccurrences(row);
+    else
+        AddSingleEntry(row);
+}
+
+TRemData TReminderSelection::MakeEntry(const TTerminRow& row, const QString& datum) const
+{
+    TRemData entry;
+    entry.Termin_ID = row.Termin_ID;
+    entry.Datum = datum;
+    entry.Zeit = SQLTimeToStr(row.Zeit);
+    entry.Bezeichnung = row.Bezeichnung;
+    entry.Farbe = SQLToColor(row.Farbe, 0);
+    return entry;
+}
+
+void TReminderSelection::AddSingleEntry(const TTerminRow& row)
+{
+    FEntries.push_back(MakeEntry(row, SQLDateToStr(row.Datum)));
+}
+
+void TReminderSelection::AddSeriesOccurrences(const TTerminRow& row)
+{
+    std::optional<TSerie> serie = ReadSerie(row);
+    if (!serie)
+        return; // a series whose Datum cannot be read has no occurrences
+    bool ok = false;
+    const int lead = row.Tage.trimmed().toInt(&ok);
+    const QDate last = FToday.addDays(ok ? lead : 0);
+    // The occurrence rule alone; the holiday rule is applied below.
+    const bool alsoOnHolidays = serie->AlsoOnHolidays;
+    serie->AlsoOnHolidays = true;
+    for (QDate d = FToday; d <= last; d = d.addDays(1)) {
+        if (serie->End.isValid() && d > serie->End)
+            break;
+        if (OccursOn(*serie, d, FRegion) && OccurrenceAllowed(alsoOnHolidays, d))
+            AddOccurrence(row, d);
+    }
+}
+
+void TReminderSelection::AddOccurrence(const TTerminRow& row, const QDate& date)
+{
+    FEntries.push_back(MakeEntry(row, date.toString(QStringLiteral("dd.MM.yyyy"))));
+}
+
+bool TReminderSelection::OccurrenceAllowed(bool alsoOnHolidays, const QDate& date) const
+{
+    return alsoOnHolidays || !IsHoliday(date, FRegion);
+}
+
+std::vector<TRemData> TReminderSelection::SortedEntries() const
+{
+    std::vector<TRemData> sorted = FEntries;
+    SortRemEntries(sorted);
+    return sorted;
+}
+
+void SortRemEntries(std::vector<TRemData>& entries)
+{
+    // The list sorts by its item text, day of the month first; users of the old program know
+    // the list in this order, so it stays.
+    std::stable_sort(entries.begin(), entries.end(), [](const TRemData& a, const TRemData& b) {
+        return QString::compare(RemItemText(a), RemItemText(b), Qt::CaseInsensitive) < 0;
+    });
+}
+
+std::vector<TRemData> SelectDueReminders(TSQLiteDatabase& database, const QDate& today, int region)
+{
+    TReminderSelection selection(today, region);
+    if (database.TableExists(QStringLiteral("tab_termine"))) {
+        TWaitCursor wait;
+        TSQLiteTable table = database.GetTable(ReminderQueryText(), {ReminderTodayValue(today)});
+        for (const TTerminRow& row : ReadTerminRows(table))
+            selection.AddRow(row);
+    }
+    return selection.SortedEntries();
+}

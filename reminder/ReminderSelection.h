@@ -1,0 +1,46 @@
+#pragma once
+#include "reminder/RemData.h"
+#include "rules/TerminRow.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+class TSQLiteDatabase;
+
+// Turns the rows of the reminder query into due entries for one day `today` and one region.
+// Single appointments give one entry on their Datum; series give one entry per occurrence from
+// today up to today + their own Tage.
+class TReminderSelection {
+public:
+    TReminderSelection(const QDate& today, int region);
+
+    // Dispatch by Intervall: an integer 1..8 is a series, anything else a single appointment.
+    void AddRow(const TTerminRow& row);
+    void AddSingleEntry(const TTerminRow& row);
+    void AddSeriesOccurrences(const TTerminRow& row);
+    void AddOccurrence(const TTerminRow& row, const QDate& date);
+    // Holiday rule of one occurrence: allowed when the series also runs on holidays, otherwise only
+    // on days that are no public holiday of the region.
+    bool OccurrenceAllowed(bool alsoOnHolidays, const QDate& date) const;
+
+    const std::vector<TRemData>& Entries() const { return FEntries; }
+    // The entries in the list's order: ascending by item text ("dd.mm.yyyy HH:MM"), without regard
+    // to case; equal texts keep the order they were added in. Day of the month therefore comes
+    // first: 01.06.2025 is listed before 30.05.2025.
+    std::vector<TRemData> SortedEntries() const;
+
+private:
+    TRemData MakeEntry(const TTerminRow& row, const QString& datum) const;
+
+    QDate FToday;
+    int FRegion;
+    std::vector<TRemData> FEntries;
+};
+
+// Sorts entries into the list's order (see SortedEntries).
+void SortRemEntries(std::vector<TRemData>& entries);
+
+// Runs the reminder query on the connection and returns the due entries in the list's order.
+// No tab_termine gives no entries. Errors of the database layer are raised.
+std::vector<TRemData> SelectDueReminders(TSQLiteDatabase& database, const QDate& today, int region);

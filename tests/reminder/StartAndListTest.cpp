@@ -1,0 +1,225 @@
+// The start checks and `Nudora --list`, in-process and as the real program.
+#include "reminder/NudoraList.h"
+#include "reminder/NudoraOptions.h"
+#include "reminder/NudoraStart.h"
+#include "store/FormatSettings.h"
+#include "store/SQLUtils.h"
+#include "store/SQLiteTable3.h"
+#include "tests/reminder/ReminderTestDb.h"
+#include "tests/support/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace {
+
+void WriteFile(const QString& name, const QByteArray& bytes)
+{
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+struct TRegionCase {
+    const char* name;
+    const char* iniText; // nullptr: no file
+    int expected;
+};
+
+TEST(NudoraStart, RegionIsReadOnceAndKeptInRange)
+{
+    const TRegionCase cases[] = {
+        {"no_file", nullptr, 0},
+        {"no_key", "[CONFIG]\nAnders=4\n", 0},
+        {"bayern", "[WINDOW]\nRegion=9\n[CONFIG]\nRegion=2\n", 2},
+        {"all_states", "[CONFIG]\nRegion=17\n", 17},
+        {"above_range", "[CONFIG]\nRegion=18\n", 0},
+        {"negative", "[CONFIG]\nRegion=-1\n", 0},
+        {"not_a_number", "[CONFIG]\nRegion=Bayern\n", 0},
+    };
+    for (const TRegionCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const QString ini = dir.file(QStringLiteral("Dizavove.ini"));
+        if (row.iniText)
+            WriteFile(ini, row.iniText);
+        EXPECT_EQ(ReadRegion(ini), row.expected);
+    }
+}
+
+TEST(NudoraStart, OptionsOfTheCommandLine)
+{
+    using M = TNudoraOptions::TMode;
+    EXPECT_EQ(ParseNudoraOptions({}).Mode, M::Window);
+    EXPECT_EQ(ParseNudoraOptions({"--list"}).Mode, M::List);
+    EXPECT_EQ(ParseNudoraOptions({"--help"}).Mode, M::Help);
+    EXPECT_EQ(ParseNudoraOptions({"--version"}).Mode, M::Version);
+    const TNudoraOptions autostart = ParseNudoraOptions({"--autostart"});
+    EXPECT_EQ(autostart.Mode, M::Window);
+    EXPECT_TRUE(autostart.Autostart);
+    const TNudoraOptions bad = ParseNudoraOptions({"--lsit"});
+    EXPECT_EQ(bad.Mode, M::Error);
+    EXPECT_TRUE(bad.Error.contains(QStringLiteral("--lsit")));
+}
+
+// A settings folder and a data folder as the calendar program leaves them.
+class NudoraListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        paths = NudoraPathsIn(dir.file(QStringLiteral("config/Zelvo Vadazovezivura")),
+                              dir.file(QStringLiteral("Dokumente/Zelvo Vadazovezivura")));
+        ASSERT_TRUE(QDir().mkpath(paths.ConfigPath));
+        ASSERT_TRUE(QDir().mkpath(paths.DataPath));
+    }
+
+    void AddDueToday(const QDate& today, const QString& title)
+    {
+        TSQLiteDatabase db(paths.DatabaseFile);
+        if (!db.TableExists(QStringLiteral("tab_termine")))
+            CreateTerminTable(db);
+        TTestTermin t;
+        t.Termin_ID = QStringLiteral("TM0000%1").arg(++count, 4, 10, QLatin1Char('0'));
+        t.Datum = DateToSQL(today);
+        t.Zeit = QStringLiteral("18:45:00");
+        t.Bezeichnung = title;
+        InsertTermin(db, t);
+    }
+
+    int Run(const QDate& today)
+    {
+        QTextStream out(&output);
+        QTextStream err(&errors);
+        return RunNudoraList(paths, today, out, err);
+    }
+
+    TempDir dir;
+    TNudoraPaths paths;
+    QString output;
+    QString errors;
+    int count = 0;
+};
+
+TEST_F(NudoraListTest, PrintsOneLinePerDueEntry)
+{
+    const QDate today(2025, 5, 5);
+    AddDueToday(today, QStringLiteral("Übergabe"));
+    AddDueToday(today.addDays(-1), QStringLiteral("gestern"));
+    EXPECT_EQ(Run(today), 0);
+    EXPECT_EQ(output, QStringLiteral("05.05.2025  18:45  Übergabe\n"));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(NudoraListTest, NothingDueIsSilentSuccess)
+{
+    AddDueToday(QDate(2025, 5, 4), QStringLiteral("gestern"));
+    EXPECT_EQ(Run(QDate(2025, 5, 5)), 0);
+    EXPECT_TRUE(output.isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(NudoraListTest, FailuresAreReportedInGermanWithExitCode1)
+{
+    struct TCase {
+        const char* name;
+        std::function<void(const TNudoraPaths&)> prepare;
+        QString message;
+    };
+    const TCase cases[] = {
+        {"no_database_file", [](const TNudoraPaths&) {}, QStringLiteral("wurde nicht gefunden")},
+        {"not_a_database",
+         [](const TNudoraPaths& p) { WriteFile(p.DatabaseFile, QByteArray(4096, 'x')); },
+         QStringLiteral("konnte nicht geöffnet werden")},
+        {"no_data_folder", [](const TNudoraPaths& p) { QDir(p.DataPath).removeRecursively(); },
+         QStringLiteral("Das Verzeichnis für die Programmdaten wurde nicht gefunden!")},
+        {"no_settings_folder", [](const TNudoraPaths& p) { QDir(p.ConfigPath).removeRecursively(); },
+         QStringLiteral("Das Verzeichnis für die Einstellungen wurde nicht gefunden!")},
+    };
+    for (const TCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        output.clear();
+        errors.clear();
+        QFile::remove(paths.DatabaseFile);
+        row.prepare(paths);
+        EXPECT_EQ(Run(QDate(2025, 5, 5)), 1);
+        EXPECT_TRUE(output.isEmpty());
+        EXPECT_TRUE(errors.contains(row.message)) << errors.toStdString();
+    }
+    // The reminder never creates what the calendar program owns.
+    EXPECT_FALSE(QFileInfo::exists(paths.DatabaseFile));
+}
+
+TEST_F(NudoraListTest, DatabaseIsLeftUnchanged)
+{
+    const QDate today(2025, 5, 5);
+    AddDueToday(today, QStringLiteral("Termin"));
+    QFile before(paths.DatabaseFile);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    before.close();
+    EXPECT_EQ(Run(today), 0);
+    QFile after(paths.DatabaseFile);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), bytes);
+    EXPECT_FALSE(QFileInfo::exists(paths.DatabaseFile + QStringLiteral("-journal")));
+}
+
+// The real program: no display is needed, output is UTF-8, exit codes as documented.
+class NudoraProgramTest : public NudoraListTest {
+protected:
+    int RunProgram(const QStringList& args, QByteArray* out, QByteArray* err)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), dir.file(QStringLiteral("Dokumente")));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(NUDORA_EXE), args);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        *out = process.readAllStandardOutput();
+        *err = process.readAllStandardError();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+};
+
+TEST_F(NudoraProgramTest, ListPrintsUtf8WithoutDisplay)
+{
+    AddDueToday(QDate::currentDate(), QStringLiteral("Größe prüfen"));
+    QByteArray out, err;
+    EXPECT_EQ(RunProgram({"--list"}, &out, &err), 0) << err.toStdString();
+    const QByteArray expected =
+        (QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("  18:45  Größe prüfen\n"))
+            .toUtf8();
+    EXPECT_EQ(out, expected);
+}
+
+TEST_F(NudoraProgramTest, ListWithUnopenableDatabaseFails)
+{
+    WriteFile(paths.DatabaseFile, QByteArray(4096, 'x'));
+    QByteArray out, err;
+    EXPECT_EQ(RunProgram({"--list"}, &out, &err), 1);
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(err).contains(QStringLiteral("Termindatenbank"))) << err.toStdString();
+}
+
+TEST_F(NudoraProgramTest, HelpVersionAndUnknownOption)
+{
+    QByteArray out, err;
+    EXPECT_EQ(RunProgram({"--help"}, &out, &err), 0);
+    EXPECT_TRUE(QString::fromUtf8(out).contains(QStringLiteral("--list")));
+    EXPECT_EQ(RunProgram({"--version"}, &out, &err), 0);
+    EXPECT_TRUE(out.startsWith("Nudora "));
+    EXPECT_EQ(RunProgram({"--gibtsnicht"}, &out, &err), 2);
+    EXPECT_TRUE(QString::fromUtf8(err).contains(QStringLiteral("Unbekannte Option")));
+}
+
+} // namespace
