@@ -15,13 +15,15 @@ QString FitTextToWidth(const QFontMetrics& metrics, const QString& text, int wid
     // Only whole characters that keep the text with "..." inside the width, so the dots are
     // never clipped at the item's edge.
     const int room = width - metrics.horizontalAdvance(QStringLiteral("...")) - 2;
-    QString result;
-    for (const QChar c : text) {
-        if (metrics.horizontalAdvance(result + c) > room)
+    // Steps by whole code points, so a character outside the basic plane is never split.
+    int length = 0;
+    while (length < text.size()) {
+        const int next = length + (text[length].isHighSurrogate() && length + 1 < text.size() ? 2 : 1);
+        if (metrics.horizontalAdvance(text.left(next)) > room)
             break;
-        result += c;
+        length = next;
     }
-    return result + QStringLiteral("...");
+    return text.left(length) + QStringLiteral("...");
 }
 
 QString FitTextToWidth(const QPainter& painter, const QString& text, int width)

@@ -42,6 +42,17 @@ TEST(FitTextToWidth, KeepsOrShortensAtTheBoundary)
     }
 }
 
+TEST(FitTextToWidth, NeverSplitsACharacterOutsideTheBasicPlane)
+{
+    const QFontMetrics metrics(KitFont());
+    const QString text = QString::fromUtf8("Geburtstag \xF0\x9F\x8E\x82\xF0\x9F\x8E\x82\xF0\x9F\x8E\x82 Oma");
+    for (int width = 0; width < metrics.horizontalAdvance(text); ++width) {
+        const QString result = FitTextToWidth(metrics, text, width);
+        const QString cut = result.chopped(3);
+        ASSERT_TRUE(cut.isEmpty() || !cut.back().isHighSurrogate()) << width;
+    }
+}
+
 TEST(FitTextToWidth, NoRoomAtAllGivesOnlyTheDots)
 {
     const QFontMetrics metrics(KitFont());
