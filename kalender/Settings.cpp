@@ -1,0 +1,116 @@
+#include "kalender/Settings.h"
+
+#include "kalender/ScrambleText.h"
+#include "platform/IniFile.h"
+#include "store/MessageDlg.h"
+
+#include <QPrinterInfo>
+
+#include <algorithm>
+
+namespace {
+const QString Window = QStringLiteral("WINDOW");
+const QString Splitter = QStringLiteral("SPLITTER");
+const QString Config = QStringLiteral("CONFIG");
+const QString Html = QStringLiteral("HTML");
+const QString Ftp = QStringLiteral("FTP");
+const QString Backup = QStringLiteral("BACKUP");
+const QString Printer = QStringLiteral("PRINTER");
+const QString Gruppen = QStringLiteral("GRUPPEN");
+} // namespace
+
+TPrinterState SystemPrinterState()
+{
+    TPrinterState state;
+    const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
+    state.HasPrinter = !printers.isEmpty();
+    if (!state.HasPrinter)
+        return state;
+    const QString defaultName = QPrinterInfo::defaultPrinterName();
+    state.CurrentIndex = 0;
+    for (int i = 0; i < printers.size(); ++i)
+        if (printers.at(i).printerName() == defaultName)
+            state.CurrentIndex = i;
+    return state;
+}
+
+TKalenderSettings ReadKalenderSettings(const TIniFile& ini, QSize screen, const TPrinterState& printers)
+{
+    TKalenderSettings s;
+    s.Maximized = ini.ReadBool(Window, QStringLiteral("Maximized"), false);
+    s.Left = std::max(0, ini.ReadInteger(Window, QStringLiteral("Left"), screen.width() / 2 - 400));
+    s.Top = std::max(0, ini.ReadInteger(Window, QStringLiteral("Top"), screen.height() / 2 - 250));
+    s.Width = ini.ReadInteger(Window, QStringLiteral("Width"), 800);
+    s.Height = ini.ReadInteger(Window, QStringLiteral("Height"), 500);
+
+    s.SplitterDizavove = ini.ReadInteger(Splitter, QStringLiteral("Dizavove"), 180);
+    s.SplitterGruppen = ini.ReadInteger(Splitter, QStringLiteral("Gruppen"), 100);
+
+    s.Region = ini.ReadInteger(Config, QStringLiteral("Region"), 0);
+    if (s.Region < 0 || s.Region > 17)
+        s.Region = 0;
+    s.SmallFont = ini.ReadBool(Config, QStringLiteral("SmallFont"), false);
+    s.DoubleLine = ini.ReadBool(Config, QStringLiteral("DoubleLine"), false);
+
+    s.HTMLTitle = ini.ReadString(Html, QStringLiteral("Title"), QStringLiteral("Zelvo Vadazovezivura"));
+    s.HTMLFilename = ini.ReadString(Html, QStringLiteral("Filename"), QString());
+
+    s.FTPHost = ScrambleText(ini.ReadString(Ftp, QStringLiteral("Host"), QString()));
+    s.FTPUsername = ScrambleText(ini.ReadString(Ftp, QStringLiteral("Username"), QString()));
+
+    s.BackupPath = ini.ReadString(Backup, QStringLiteral("Path"), QString());
+    s.BackupDate = ini.ReadString(Backup, QStringLiteral("Date"), QString());
+
+    s.PrinterIndex = ini.ReadInteger(Printer, QStringLiteral("Index"), printers.HasPrinter ? printers.CurrentIndex : -1);
+    s.PrintColors = ini.ReadBool(Printer, QStringLiteral("Colors"), true);
+
+    s.GruppenChecked = ini.ReadString(Gruppen, QStringLiteral("Checked"), QStringLiteral("1"));
+    return s;
+}
+
+void WriteKalenderSettings(TIniFile& ini, const TKalenderSettings& s)
+{
+    ini.WriteBool(Window, QStringLiteral("Maximized"), s.Maximized);
+    if (!s.Maximized) {
+        ini.WriteInteger(Window, QStringLiteral("Left"), s.Left);
+        ini.WriteInteger(Window, QStringLiteral("Top"), s.Top);
+        ini.WriteInteger(Window, QStringLiteral("Width"), s.Width);
+        ini.WriteInteger(Window, QStringLiteral("Height"), s.Height);
+    }
+    ini.WriteInteger(Splitter, QStringLiteral("Dizavove"), s.SplitterDizavove);
+    ini.WriteInteger(Splitter, QStringLiteral("Gruppen"), s.SplitterGruppen);
+
+    ini.WriteInteger(Config, QStringLiteral("Region"), s.Region);
+    ini.WriteBool(Config, QStringLiteral("SmallFont"), s.SmallFont);
+    ini.WriteBool(Config, QStringLiteral("DoubleLine"), s.DoubleLine);
+
+    ini.WriteString(Html, QStringLiteral("Title"), s.HTMLTitle);
+    ini.WriteString(Html, QStringLiteral("Filename"), s.HTMLFilename);
+
+    ini.WriteString(Ftp, QStringLiteral("Host"), ScrambleText(s.FTPHost));
+    ini.WriteString(Ftp, QStringLiteral("Username"), ScrambleText(s.FTPUsername));
+
+    ini.WriteString(Backup, QStringLiteral("Path"), s.BackupPath);
+    ini.WriteString(Backup, QStringLiteral("Date"), s.BackupDate);
+
+    ini.WriteInteger(Printer, QStringLiteral("Index"), s.PrinterIndex);
+    ini.WriteBool(Printer, QStringLiteral("Colors"), s.PrintColors);
+
+    ini.WriteString(Gruppen, QStringLiteral("Checked"), s.GruppenChecked);
+}
+
+QString NoPrinterMessage()
+{
+    return QStringLiteral(
+        "Es wurde kein Drucker gefunden! Ohne Drucker können Probleme während der Programmausführung "
+        "auftreten.\n\n"
+        "Bitte öffnen Sie die Druckereinstellungen Ihres Systems (CUPS, z.B. im Browser unter "
+        "\"http://localhost:631\") und legen Sie ein Gerät als Standarddrucker fest. Sind keine Geräte "
+        "vorhanden, können Sie einen kostenlosen PDF-Drucker wie z.B. \"cups-pdf\" installieren und das "
+        "Problem beheben.");
+}
+
+void ShowNoPrinterMessage()
+{
+    ShowInfo(NoPrinterMessage());
+}

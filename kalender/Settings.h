@@ -1,0 +1,51 @@
+#pragma once
+// The settings file Dizavove.ini: what it holds, its defaults, and how it is read and written.
+// The main window applies the values (TForm_Kalender::LoadSettings / SaveSettings); these plain
+// functions carry the rules so they can be checked without a window.
+#include <QSize>
+#include <QString>
+
+class TIniFile;
+
+struct TKalenderSettings {
+    bool Maximized = false;
+    int Left = 0;
+    int Top = 0;
+    int Width = 800;
+    int Height = 500;
+    int SplitterDizavove = 180; // width of the left column
+    int SplitterGruppen = 100;  // height of the today panel
+    int Region = 0;
+    bool SmallFont = false;
+    bool DoubleLine = false;
+    QString HTMLTitle = QStringLiteral("Zelvo Vadazovezivura");
+    QString HTMLFilename;
+    QString FTPHost;     // plain text in memory, scrambled in the file
+    QString FTPUsername; // plain text in memory, scrambled in the file
+    QString BackupPath;
+    QString BackupDate;
+    int PrinterIndex = -1;
+    bool PrintColors = true;
+    QString GruppenChecked = QStringLiteral("1");
+};
+
+struct TPrinterState {
+    bool HasPrinter = false;
+    int CurrentIndex = -1; // index of the default printer in the printer list
+};
+
+// The printers the system knows (CUPS through QPrinterInfo).
+TPrinterState SystemPrinterState();
+
+// Reads every key with its default. `screen` gives the centred default placement; a negative left
+// or top edge becomes 0; a region outside 0..17 becomes 0; without a printer the printer index
+// defaults to -1.
+TKalenderSettings ReadKalenderSettings(const TIniFile& ini, QSize screen, const TPrinterState& printers);
+
+// Writes every key. A maximized window writes only Maximized=1, so the file keeps the edges of the
+// last normal placement to restore to.
+void WriteKalenderSettings(TIniFile& ini, const TKalenderSettings& settings);
+
+QString NoPrinterMessage();
+// Information box that no printer is set up; the start and the printer dialog go on after it.
+void ShowNoPrinterMessage();

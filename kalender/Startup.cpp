@@ -1,0 +1,131 @@
+#include "kalender/Startup.h"
+
+#include "kalender/CommandLine.h"
+#include "kalender/DatabaseSetup.h"
+#include "kalender/Unit_Kalender.h"
+#include "kalender/Unit_Var.h"
+#include "platform/MessageBox.h"
+#include "platform/SingleInstance.h"
+#include "platform/Sound.h"
+#include "platform/SpecialFolders.h"
+#include "store/FormatSettings.h"
+#include "store/MessageDlg.h"
+#include "store/SQLiteTable3.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPixmap>
+
+#include <cstdio>
+
+namespace {
+const QString ApplicationTitle = QStringLiteral("Zelvo Vadazovezivura");
+
+void Print(FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+bool SaveScreenshot(TForm_Kalender& form, const QString& fileName)
+{
+    // Let the layouts settle before the window is grabbed.
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    if (form.grab().save(fileName, "PNG"))
+        return true;
+    ShowError(QStringLiteral("Das Bildschirmfoto konnte nicht gespeichert werden!\n\nDatei: %1").arg(fileName));
+    return false;
+}
+} // namespace
+
+bool PrepareStart(const QString& programFile)
+{
+    SetFormatSettings();
+
+    ProgramPath = IncludeTrailingPathDelimiter(QFileInfo(programFile).absolutePath());
+
+    ConfigPath = GetProductFolder(TSpecialFolder::AppData);
+    if (!ForceDirectories(ConfigPath)) {
+        ShowError(QStringLiteral("Verzeichnis für die Einstellungen konnte nicht angelegt werden!"));
+        return false;
+    }
+    DataPath = GetProductFolder(TSpecialFolder::Documents);
+    if (!ForceDirectories(DataPath)) {
+        ShowError(QStringLiteral("Verzeichnis für die Programmdaten konnte nicht angelegt werden!"));
+        return false;
+    }
+
+    DatabaseFile = DataPath + QStringLiteral("Dizavove.dbs");
+    if (!OpenAndSetUpDatabase(DatabaseFile))
+        return false;
+
+    IniFileName = ConfigPath + QStringLiteral("Dizavove.ini");
+    return true;
+}
+
+int RunDizavove(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const TCommandLine cmd = ParseCommandLine(arguments);
+    switch (cmd.Mode) {
+    case TCommandLine::TMode::Help:
+        Print(stdout, UsageText());
+        return 0;
+    case TCommandLine::TMode::Version:
+        Print(stdout, VersionText());
+        return 0;
+    case TCommandLine::TMode::Invalid:
+        Print(stderr, cmd.Error + QStringLiteral("\n\n") + UsageText());
+        return 2;
+    case TCommandLine::TMode::Run:
+        break;
+    }
+
+    if (cmd.NonInteractive()) {
+        SetSoundEnabled(false);
+        // Without a display the picture is still made, on Qt's offscreen platform.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+            && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    QApplication app(argc, argv);
+    // The display name is left unset: the desktop would append it to every window caption.
+    QApplication::setApplicationName(QStringLiteral("Dizavove"));
+    if (cmd.NonInteractive())
+        InstallStderrMessageHandler();
+    else
+        InstallWidgetMessageHandler();
+
+    // Before any window: one copy at a time. A lock file that cannot be opened at all does not keep
+    // the user from working.
+    const TSingleInstance instance(ApplicationTitle);
+    if (!instance.Acquired() && !instance.Failed()) {
+        MessageDlgSound(ApplicationTitle + QStringLiteral(" wurde bereits gestartet!"), TMsgDlgType::mtInformation,
+                        -1, mbOK);
+        return 1;
+    }
+
+    if (!PrepareStart(QApplication::applicationFilePath()))
+        return 1;
+
+    int exitCode = 0;
+    {
+        TForm_Kalender form;
+        form.FormCreate();
+        form.ShowForm();
+        if (cmd.NonInteractive()) {
+            const bool shot = SaveScreenshot(form, cmd.ScreenshotFile);
+            form.close();
+            exitCode = shot && form.FormDestroy() ? 0 : 1;
+        } else {
+            exitCode = app.exec();
+        }
+        form.FormDestroy();
+    }
+    SQLiteDB.reset();
+    return exitCode;
+}

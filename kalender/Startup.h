@@ -1,0 +1,11 @@
+#pragma once
+// Start and end of the calendar program.
+#include <QString>
+
+// The whole life of the program; returns the process exit code.
+int RunDizavove(int argc, char** argv);
+
+// The start steps before the main window: format record, both folders, database opened, created or
+// upgraded, default group, settings file name. Shows the fatal message and returns false when the
+// program cannot go on; nothing has been written then except what the steps created.
+bool PrepareStart(const QString& programFile);

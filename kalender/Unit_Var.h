@@ -1,0 +1,36 @@
+#pragma once
+// Global state of the calendar program: set during start-up, alive until the process ends.
+#include "controls/kit/ListItemObject.h"
+
+#include <QString>
+#include <memory>
+
+class TSQLiteDatabase;
+
+extern QString ProgramPath;  // folder of the program file, with a trailing '/'
+extern QString ConfigPath;   // settings folder, with a trailing '/'
+extern QString DataPath;     // program-data folder, with a trailing '/'
+extern QString DatabaseFile; // DataPath + "Dizavove.dbs"
+extern QString IniFileName;  // ConfigPath + "Dizavove.ini"
+extern std::unique_ptr<TSQLiteDatabase> SQLiteDB;
+
+// Settings globals (Dizavove.ini): read at start, changed by the dialogs, written at the end.
+extern int Region;
+extern bool SmallFont;
+extern bool DoubleLine;
+extern QString HTMLTitle;
+extern QString HTMLFilename;
+extern QString FTPHost;
+extern QString FTPUsername;
+extern QString BackupPath;
+extern QString BackupDate;
+extern int PrinterIndex;
+extern bool PrintColors;
+
+// The object of a groups-list item.
+class TGruppeData : public TListItemObject {
+public:
+    explicit TGruppeData(const QString& gruppeID = QString()) : Gruppe_ID(gruppeID) {}
+    QString Gruppe_ID;
+    bool Checked = false;
+};

@@ -1,0 +1,266 @@
+// Runs the real program with HOME and the XDG folders pointed at a scratch folder whose name has a
+// blank and an umlaut.
+#include "platform/IniFile.h"
+#include "platform/SingleInstance.h"
+#include "store/SQLiteTable3.h"
+#include "tests/support/TempDir.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+struct RunResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class StartupTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDir.isValid());
+        QDir().mkpath(RuntimeDir());
+        QDir().mkpath(FDir.path() + "Heim");
+        FOldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", RuntimeDir().toUtf8());
+    }
+    void TearDown() override { qputenv("XDG_RUNTIME_DIR", FOldRuntime); }
+
+    QString RuntimeDir() const { return FDir.path() + "Lauf zeit"; }
+    QString ConfigHome() const { return FDir.path() + "Konfig ü"; }
+    QString DocumentsDir() const { return FDir.path() + "Doku mente"; }
+    QString ConfigFolder() const { return ConfigHome() + "/Zelvo Vadazovezivura/"; }
+    QString DataFolder() const { return DocumentsDir() + "/Zelvo Vadazovezivura/"; }
+    QString Screenshot() const { return FDir.path() + "Bild schirm ä.png"; }
+
+    QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", FDir.path() + "Heim");
+        env.insert("XDG_CONFIG_HOME", ConfigHome());
+        env.insert("XDG_DOCUMENTS_DIR", DocumentsDir());
+        env.insert("XDG_RUNTIME_DIR", RuntimeDir());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        return env;
+    }
+
+    void Start(QProcess& process, const QStringList& args) const
+    {
+        process.setProcessEnvironment(Environment());
+        process.start(QStringLiteral(DIZAVOVE_BINARY), args);
+        ASSERT_TRUE(process.waitForStarted(10000));
+    }
+
+    RunResult Run(const QStringList& args) const
+    {
+        QProcess process;
+        Start(process, args);
+        RunResult r;
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << "Dizavove did not end";
+            return r;
+        }
+        r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        r.out = QString::fromUtf8(process.readAllStandardOutput());
+        r.err = QString::fromUtf8(process.readAllStandardError());
+        return r;
+    }
+
+    RunResult RunScreenshot() const { return Run({"--screenshot", Screenshot()}); }
+
+    // Every file below the scratch folder with its contents, to show that none changed. (Folders the
+    // start created before it failed may be new.)
+    QMap<QString, QByteArray> Snapshot() const
+    {
+        QMap<QString, QByteArray> files;
+        std::function<void(const QString&)> walk = [&](const QString& dir) {
+            for (const QFileInfo& info : QDir(dir).entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden)) {
+                if (info.absoluteFilePath().startsWith(RuntimeDir()))
+                    continue; // the lock file
+                if (info.isDir()) {
+                    walk(info.absoluteFilePath());
+                } else {
+                    QFile f(info.absoluteFilePath());
+                    f.open(QIODevice::ReadOnly);
+                    files.insert(info.absoluteFilePath(), f.readAll());
+                }
+            }
+        };
+        walk(FDir.path());
+        return files;
+    }
+
+    static void WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+protected:
+    TempDir FDir;
+    QByteArray FOldRuntime;
+};
+} // namespace
+
+TEST_F(StartupTest, FirstStartCreatesFoldersDatabaseDefaultGroupAndAtTheEndTheSettings)
+{
+    const RunResult r = RunScreenshot();
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(QDir(ConfigFolder()).exists());
+    EXPECT_TRUE(QDir(DataFolder()).exists());
+
+    {
+        TSQLiteDatabase db(DataFolder() + "Dizavove.dbs");
+        TSQLiteTable groups = db.GetTable("SELECT Gruppe_ID,Bezeichnung FROM tab_gruppen");
+        ASSERT_EQ(groups.Count(), 1);
+        EXPECT_EQ(groups.FieldAsString("Gruppe_ID"), "GR00000001");
+        EXPECT_EQ(groups.FieldAsString("Bezeichnung"), "Meine Termine");
+        EXPECT_TRUE(db.TableExists("tab_termine"));
+        TSQLiteTable columns = db.GetTable("PRAGMA table_info(tab_termine)");
+        QStringList names;
+        for (; !columns.Eof(); columns.Next())
+            names << columns.FieldAsString("name");
+        EXPECT_TRUE(names.contains("GanzTag"));
+    }
+
+    const TIniFile ini(ConfigFolder() + "Dizavove.ini");
+    EXPECT_EQ(ini.ReadString("GRUPPEN", "Checked", ""), "1");
+    EXPECT_EQ(ini.ReadInteger("WINDOW", "Width", 0), 800);
+    EXPECT_EQ(ini.ReadInteger("WINDOW", "Height", 0), 500);
+    EXPECT_EQ(ini.ReadString("HTML", "Title", ""), "Zelvo Vadazovezivura");
+    EXPECT_EQ(ini.ReadString("SPLITTER", "Dizavove", ""), "180");
+
+    const QImage shot(Screenshot());
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.size(), QSize(800, 500));
+
+    // A second start reuses everything: still one group, the check marks kept.
+    {
+        TIniFile edit(ConfigFolder() + "Dizavove.ini");
+        edit.WriteString("GRUPPEN", "Checked", "0");
+        edit.WriteString("FTP", "Host", "\x01\x02");
+        ASSERT_TRUE(edit.Save());
+    }
+    const RunResult again = RunScreenshot();
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+    TSQLiteDatabase db(DataFolder() + "Dizavove.dbs");
+    EXPECT_EQ(db.GetTable("SELECT * FROM tab_gruppen").Count(), 1);
+    const TIniFile ini2(ConfigFolder() + "Dizavove.ini");
+    EXPECT_EQ(ini2.ReadString("GRUPPEN", "Checked", ""), "0");
+    EXPECT_EQ(ini2.ReadString("FTP", "Host", ""), "\x01\x02");
+}
+
+TEST_F(StartupTest, AnOlderDatabaseGainsTheAllDayColumnAndKeepsItsRows)
+{
+    ASSERT_TRUE(QDir().mkpath(DataFolder()));
+    {
+        TSQLiteDatabase db(DataFolder() + "Dizavove.dbs");
+        db.ExecSQL("CREATE TABLE tab_gruppen (Gruppe_ID VARCHAR(10) PRIMARY KEY, Bezeichnung VARCHAR(50), Symbol TINYINT)");
+        db.ExecSQL("INSERT INTO tab_gruppen (Gruppe_ID,Bezeichnung) VALUES ('GR00000004','Büro')");
+        db.ExecSQL("CREATE TABLE tab_termine (Termin_ID VARCHAR(10) PRIMARY KEY, Gruppe_ID VARCHAR(10), Datum DATE, Zeit TIME)");
+        db.ExecSQL("INSERT INTO tab_termine VALUES ('TM00000001','GR00000004','2026-01-05','09:30:00')");
+    }
+    const RunResult r = RunScreenshot();
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    TSQLiteDatabase db(DataFolder() + "Dizavove.dbs");
+    TSQLiteTable rows = db.GetTable("SELECT Termin_ID, GanzTag FROM tab_termine");
+    ASSERT_EQ(rows.Count(), 1);
+    EXPECT_EQ(rows.FieldAsString("GanzTag"), "");
+    TSQLiteTable groups = db.GetTable("SELECT Gruppe_ID FROM tab_gruppen");
+    ASSERT_EQ(groups.Count(), 1); // a database with groups gets no default group
+    EXPECT_EQ(groups.FieldAsString("Gruppe_ID"), "GR00000004");
+}
+
+struct FatalCase {
+    const char* name;
+    void (*prepare)(const StartupTest& t);
+    const char* message;
+};
+
+class FatalStartTest : public StartupTest, public ::testing::WithParamInterface<FatalCase> {};
+
+TEST_P(FatalStartTest, EndsWithItsMessageAndExitCode1AndTouchesNothing)
+{
+    GetParam().prepare(*this);
+    const auto before = Snapshot();
+    const RunResult r = RunScreenshot();
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(GetParam().message))) << r.err.toStdString();
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_FALSE(QFile::exists(Screenshot()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Start, FatalStartTest,
+    ::testing::Values(
+        FatalCase{"SettingsFolderBlockedByAFile",
+                  [](const StartupTest& t) { StartupTest::WriteFile(t.ConfigHome(), "kein Ordner"); },
+                  "Verzeichnis für die Einstellungen konnte nicht angelegt werden!"},
+        FatalCase{"DataFolderBlockedByAFile",
+                  [](const StartupTest& t) {
+                      QDir().mkpath(t.DocumentsDir());
+                      StartupTest::WriteFile(t.DataFolder().chopped(1), "kein Ordner");
+                  },
+                  "Verzeichnis für die Programmdaten konnte nicht angelegt werden!"},
+        FatalCase{"GarbageDatabaseFile",
+                  [](const StartupTest& t) {
+                      QDir().mkpath(t.DataFolder());
+                      QByteArray garbage = "Das ist keine Datenbank, sondern ein Einkaufszettel.\n";
+                      garbage += QByteArray(5000, '\x7f');
+                      StartupTest::WriteFile(t.DataFolder() + "Dizavove.dbs", garbage);
+                  },
+                  "Fehler beim Öffnen der Datenbank! Das Programm wird beendet."},
+        FatalCase{"DatabaseNameTakenByAFolder",
+                  [](const StartupTest& t) { QDir().mkpath(t.DataFolder() + "Dizavove.dbs"); },
+                  "Fehler beim Öffnen der Datenbank! Das Programm wird beendet."}),
+    [](const ::testing::TestParamInfo<FatalCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, ASecondCopyIsRefusedWhileTheFirstRunsAndAllowedAfterItWasKilled)
+{
+    QProcess first;
+    Start(first, {});
+    // Wait until the first copy holds the token.
+    bool held = false;
+    for (int i = 0; i < 200 && !held; ++i) {
+        held = !TSingleInstance("Zelvo Vadazovezivura").Acquired();
+        if (!held)
+            QThread::msleep(50);
+    }
+    ASSERT_TRUE(held);
+
+    const RunResult second = RunScreenshot();
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_TRUE(second.err.contains("Zelvo Vadazovezivura wurde bereits gestartet!")) << second.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Screenshot()));
+    EXPECT_EQ(first.state(), QProcess::Running); // the first copy is left alone
+
+    first.kill();
+    first.waitForFinished(10000);
+    const RunResult third = RunScreenshot();
+    EXPECT_EQ(third.exitCode, 0) << third.err.toStdString();
+    EXPECT_TRUE(QFile::exists(Screenshot()));
+}
+
+TEST_F(StartupTest, HelpAndVersionNeedNoDisplayAndTouchNothing)
+{
+    const RunResult help = Run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains("--screenshot"));
+    const RunResult version = Run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith("Dizavove"));
+    const RunResult wrong = Run({"--gibtsnicht"});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_TRUE(wrong.err.contains("--gibtsnicht"));
+    EXPECT_FALSE(QDir(ConfigHome()).exists());
+    EXPECT_FALSE(QDir(DocumentsDir()).exists());
+}
