@@ -26,6 +26,8 @@ public:
     {
         ASSERT_TRUE(FDir.isValid());
         QDir().mkpath(RuntimeDir());
+        // Qt insists on a private runtime folder.
+        QFile::setPermissions(RuntimeDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QDir().mkpath(FDir.path() + "Heim");
         FOldRuntime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", RuntimeDir().toUtf8());

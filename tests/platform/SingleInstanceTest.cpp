@@ -93,6 +93,14 @@ TEST_F(SingleInstanceTest, TokenOfAnotherProcessIsFreedWhenItEndsOrIsKilled)
     }
 }
 
+TEST_F(SingleInstanceTest, ALockFileThatCannotBeOpenedIsReportedAsFailureNotAsARunningCopy)
+{
+    ASSERT_TRUE(QDir().mkpath(FDir.path() + "Zelvo Vadazovezivura.lock"));
+    TSingleInstance token("Zelvo Vadazovezivura");
+    EXPECT_FALSE(token.Acquired());
+    EXPECT_TRUE(token.Failed());
+}
+
 TEST_F(SingleInstanceTest, UnusableRuntimeFolderFallsBackToTheTempFolder)
 {
     qputenv("XDG_RUNTIME_DIR", QByteArray("/gibt/es/nicht"));
