@@ -312,3 +312,20 @@ TEST(SQLiteOpen, LockedDatabaseFailsWithTheBusyErrorWithoutTimeout)
     writer.Rollback();
     EXPECT_EQ(reader.GetTable(QStringLiteral("SELECT * FROM t")).Count(), 0);
 }
+
+TEST(SQLiteOpen, UmlautsAreSingleBytesInTheFile)
+{
+    TempDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.file(QStringLiteral("Termine ü.dbs"));
+    {
+        TSQLiteDatabase db(path);
+        db.ExecSQL(QStringLiteral("CREATE TABLE t (name VARCHAR(50))"));
+        db.ExecSQL(QStringLiteral("INSERT INTO t VALUES (?)"), {QStringLiteral("Müßiggang")});
+    }
+    const QByteArray bytes = readFile(path);
+    EXPECT_TRUE(bytes.contains(QByteArray("M\xFC\xDFiggang")));
+    EXPECT_FALSE(bytes.contains(QStringLiteral("Müßiggang").toUtf8()));
+    TSQLiteDatabase db(path);
+    EXPECT_EQ(firstField(db, QStringLiteral("SELECT name FROM t")), QStringLiteral("Müßiggang"));
+}

@@ -165,3 +165,36 @@ TEST(Schema, DefaultGroupNeedsItsTable)
     EXPECT_FALSE(CreateDefaultGroup(db));
     EXPECT_TRUE(messages.Texts.isEmpty());
 }
+
+TEST(Schema, StoredValuesReadBackByTheReadingConventions)
+{
+    TSQLiteDatabase db(QStringLiteral(":memory:"));
+    ASSERT_TRUE(CreateTables(db));
+    struct Row {
+        const char* name;
+        const char* column;
+        QVariant written;
+        QString read;
+    } rows[] = {
+        {"weekday digits", "Wochentage", QStringLiteral("135"), QStringLiteral("135")},
+        {"weekday empty text", "Wochentage", QStringLiteral(""), QStringLiteral("0")},
+        {"weekday NULL", "Wochentage", QVariant(), QString()},
+        {"lead time digits", "Tage", QStringLiteral("07"), QStringLiteral("7")},
+        {"tinyint flag", "Status", QStringLiteral("1"), QStringLiteral("1")},
+        {"tinyint text", "Intervall", QStringLiteral("x"), QStringLiteral("x")},
+        {"date text", "Datum", QDate(2016, 4, 30), QStringLiteral("2016-04-30")},
+        {"time text", "Zeit", QTime(9, 30, 12), QStringLiteral("09:30:00")},
+        {"colour", "Farbe", QStringLiteral("$003728B8"), QStringLiteral("$003728B8")},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString id = FormatID(QStringLiteral("TM"), QString::number(++n));
+        const QString col = QString::fromLatin1(row.column);
+        db.ExecSQL(QStringLiteral("INSERT INTO tab_termine (Termin_ID, ") + col + QStringLiteral(") VALUES (?, ?)"),
+                   {id, row.written});
+        TSQLiteTable t = db.GetTable(QStringLiteral("SELECT ") + col + QStringLiteral(" FROM tab_termine WHERE Termin_ID = ?"), {id});
+        ASSERT_EQ(t.Count(), 1);
+        EXPECT_EQ(t.FieldAsString(t.GetFieldIndex(col)), row.read);
+    }
+}
