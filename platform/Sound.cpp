@@ -6,7 +6,7 @@
 
 #include <canberra.h>
 #include <memory>
-#include <vector>
+#include <map>
 
 namespace {
 struct ContextDeleter {
@@ -34,10 +34,12 @@ ca_context* context()
     return ctx.get();
 }
 
-// Resources copied out for the sound server; they live until the program ends.
+// Resources copied out for the sound server, once per resource; they live until the program ends.
 QString ExtractResource(const QString& resource)
 {
-    static std::vector<std::unique_ptr<QTemporaryFile>> copies;
+    static std::map<QString, std::unique_ptr<QTemporaryFile>> copies;
+    if (auto it = copies.find(resource); it != copies.end())
+        return it->second->fileName();
     QFile source(resource);
     if (!source.open(QIODevice::ReadOnly))
         return QString();
@@ -46,7 +48,7 @@ QString ExtractResource(const QString& resource)
     if (!copy->open() || copy->write(source.readAll()) < 0 || !copy->flush())
         return QString();
     const QString name = copy->fileName();
-    copies.push_back(std::move(copy));
+    copies.emplace(resource, std::move(copy));
     return name;
 }
 } // namespace
