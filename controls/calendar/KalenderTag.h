@@ -1,15 +1,14 @@
 #pragma once
+#include "controls/calendar/KalenderShape.h"
 #include "controls/calendar/TerminKalenderTypes.h"
 
 #include <QDateTime>
+#include <QMenu>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 
 #include <vector>
-
-#include <QMenu>
-class TKalenderShape;
 
 // One day of the appointment calendar: day number, calendar week on Mondays, holiday name and
 // the day's entry lines with their marks. Entry lines behave like links: hovering underlines

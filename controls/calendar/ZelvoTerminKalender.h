@@ -3,13 +3,13 @@
 #include "controls/calendar/TerminKalenderTypes.h"
 
 #include <QDateTime>
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
 #include <vector>
 
-#include <QMenu>
 class TKalenderShape;
 class TKalenderTag;
 
