@@ -1,17 +1,20 @@
 // Times the range query plus expansion for a month view (42 days) and for the today list on
 // generated databases of 1,000, 10,000 and 100,000 appointments spread over 20 years, about a
-// tenth of them series of every repetition code. Run: bench_range [repetitions]
+// tenth of them series of every repetition code. Run: bench_range [repetitions] [folder to keep the files in]
 #include "rules/HeuteTermine.h"
+#include "rules/RangeQuery.h"
 #include "rules/RangeRows.h"
 #include "rules/RowDispatch.h"
 #include "store/SQLUtils.h"
 #include "store/SQLiteTable3.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -75,17 +78,39 @@ void Fill(TSQLiteDatabase& db, int count)
     db.Commit();
 }
 
-// Median of the timings in milliseconds.
-double MedianMs(int repetitions, const std::function<void()>& work)
+struct TTiming {
+    double WallMs;
+    double CpuMs; // this process only, so other load on the machine counts less
+};
+
+double CpuNowMs()
 {
-    std::vector<double> ms;
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Medians of the timings.
+TTiming Median(int repetitions, const std::function<void()>& work)
+{
+    std::vector<double> wall;
+    std::vector<double> cpu;
     for (int i = 0; i < repetitions; ++i) {
+        const double cpuStart = CpuNowMs();
         const auto start = std::chrono::steady_clock::now();
         work();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        cpu.push_back(CpuNowMs() - cpuStart);
     }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    return {wall[wall.size() / 2], cpu[cpu.size() / 2]};
+}
+
+void Print(int count, const char* variant, const char* what, const TTiming& t, const QString& detail)
+{
+    std::printf("%7d  %-28s %-26s %8.2f ms wall %8.2f ms cpu   %s\n", count, variant, what, t.WallMs, t.CpuMs,
+                detail.toLocal8Bit().constData());
 }
 
 void Measure(TSQLiteDatabase& db, int count, const char* variant, int repetitions)
@@ -96,20 +121,35 @@ void Measure(TSQLiteDatabase& db, int count, const char* variant, int repetition
     const QDate today(2020, 6, 17);
     const int region = 17;
 
-    std::size_t rows = 0;
+    std::vector<TTerminRow> rows;
+    const TTiming query = Median(repetitions, [&] { rows = QueryRangeRows(db, first, last, kGroups); });
+    const TRangeQuery built = BuildRangeQuery(first, last, kGroups);
+    TSQLiteTable table;
+    const TTiming engine = Median(repetitions, [&] { table = db.GetTable(built.SQL, built.Params); });
+    const TTiming counted = Median(repetitions, [&] {
+        QString sql = built.SQL;
+        sql.replace(QStringLiteral("SELECT *"), QStringLiteral("SELECT count(*)"));
+        db.GetTable(sql, built.Params);
+    });
     std::size_t entries = 0;
-    const double query = MedianMs(repetitions, [&] { rows = QueryRangeRows(db, first, last, kGroups).size(); });
-    const double month = MedianMs(repetitions, [&] {
+    const TTiming expansion = Median(repetitions, [&] {
         entries = 0;
-        for (const TTerminRow& row : QueryRangeRows(db, first, last, kGroups))
+        for (const TTerminRow& row : rows)
             ForEachEntry(row, first, last, region, [&](const QDate&, int) { ++entries; });
     });
+    const TTiming month = Median(repetitions, [&] {
+        for (const TTerminRow& row : QueryRangeRows(db, first, last, kGroups))
+            ForEachEntry(row, first, last, region, [&](const QDate&, int) {});
+    });
     TTerminItems items;
-    const double heute = MedianMs(repetitions, [&] { LoadHeuteTermine(db, items, today, region, kGroups); });
+    const TTiming heute = Median(repetitions, [&] { LoadHeuteTermine(db, items, today, region, kGroups); });
 
-    std::printf("%7d rows  %-9s  month: query %7.2f ms, query+expansion %7.2f ms (%zu rows, %zu entries)"
-                "  today list %7.2f ms (%zu items)\n",
-                count, variant, query, month, rows, entries, heute, items.size());
+    Print(count, variant, "month: count(*) only", counted, {});
+    Print(count, variant, "month: GetTable", engine, {});
+    Print(count, variant, "month: query", query, QStringLiteral("%1 rows").arg(rows.size()));
+    Print(count, variant, "month: expansion", expansion, QStringLiteral("%1 entries").arg(entries));
+    Print(count, variant, "month: query + expansion", month, {});
+    Print(count, variant, "today list", heute, QStringLiteral("%1 items").arg(items.size()));
 }
 
 } // namespace
@@ -118,21 +158,27 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
+    QTemporaryDir temp;
+    // A given folder keeps the generated files for a look with other tools.
+    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.path();
+    if (!temp.isValid()) {
         std::fprintf(stderr, "Kein temporäres Verzeichnis\n");
         return 1;
     }
     try {
         for (int count : {1000, 10000, 100000}) {
-            TSQLiteDatabase db(dir.filePath(QStringLiteral("bench%1.dbs").arg(count)));
+            const QString file = folder + QStringLiteral("/bench%1.dbs").arg(count);
+            QFile::remove(file);
+            TSQLiteDatabase db(file);
             CreateSchema(db);
             Fill(db, count);
-            Measure(db, count, "schema", repetitions);
-            // What an index would bring; older program versions tolerate an extra index.
+            Measure(db, count, "schema as is", repetitions);
+            // What indexes would bring; older program versions tolerate extra indexes.
             db.ExecSQL(QStringLiteral("CREATE INDEX idx_termine_datum ON tab_termine (Datum)"));
-            db.ExecSQL(QStringLiteral("ANALYZE"));
-            Measure(db, count, "+Datum", repetitions);
+            Measure(db, count, "+(Datum)", repetitions);
+            // Covers the series test, so only the rows that pass it are read from the table.
+            db.ExecSQL(QStringLiteral("CREATE INDEX idx_termine_serie ON tab_termine (Intervall, Datum, EndDatum)"));
+            Measure(db, count, "+(Intervall,Datum,EndDatum)", repetitions);
         }
     } catch (const ESQLiteException& e) {
         std::fprintf(stderr, "%s\n", e.what());

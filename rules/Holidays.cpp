@@ -1,5 +1,7 @@
 #include "rules/Holidays.h"
 
+#include "store/FormatSettings.h"
+
 #include <array>
 #include <initializer_list>
 
@@ -110,6 +112,27 @@ QDate RuleDate(const THolidayRule& rule, const TYearAnchors& anchors)
     return {};
 }
 
+// The dates of every row for one year. The recurrence rules ask about many days of the same
+// year in a row, so the last year asked for is kept; the result is the same as recomputing.
+struct TYearDates {
+    int Year = 0;
+    bool Valid = false;
+    std::array<qint64, kRules.size()> Day{};
+};
+
+const TYearDates& DatesOfYear(int year)
+{
+    thread_local TYearDates cache;
+    if (cache.Year == year && cache.Year != 0)
+        return cache;
+    const TYearAnchors anchors = Anchors(year);
+    cache.Year = year;
+    cache.Valid = anchors.Easter.isValid();
+    for (std::size_t i = 0; i < kRules.size(); ++i)
+        cache.Day[i] = cache.Valid ? RuleDate(kRules[i], anchors).toJulianDay() : 0;
+    return cache;
+}
+
 } // namespace
 
 QDate EasterDate(quint16 Year)
@@ -138,12 +161,13 @@ QString HolidayName(const QDate& Datum, int Region)
 {
     if (!Datum.isValid())
         return {};
-    const TYearAnchors anchors = Anchors(Datum.year());
-    if (!anchors.Easter.isValid())
+    const TYearDates& dates = DatesOfYear(Datum.year());
+    if (!dates.Valid)
         return {};
-    for (const THolidayRule& rule : kRules) {
-        if (RuleDate(rule, anchors) == Datum && Applies(rule, anchors.Year, Region))
-            return QString::fromUtf8(rule.Name);
+    const qint64 day = Datum.toJulianDay();
+    for (std::size_t i = 0; i < kRules.size(); ++i) {
+        if (dates.Day[i] == day && Applies(kRules[i], dates.Year, Region))
+            return QString::fromUtf8(kRules[i].Name);
     }
     return {};
 }
@@ -184,7 +208,7 @@ void HolidayList(QStringList* List, const QDate& Datum, int Region)
     if (!Datum.isValid())
         return;
     for (const THoliday& holiday : HolidaysOfYear(Datum.year(), Region))
-        List->append(holiday.Datum.toString(QStringLiteral("dd.MM.yyyy")));
+        List->append(DateToStr(holiday.Datum));
 }
 
 void HolidayList(QStringList* List, const QDateTime& Datum, int Region)

@@ -24,7 +24,7 @@ QString HolidayName(const QDateTime& Datum, int Region);
 bool IsHoliday(const QDate& Datum, int Region);
 bool IsHoliday(const QDateTime& Datum, int Region);
 
-// Clears List and fills it with the "dd.mm.yyyy" texts of every holiday that applies to the region
+// Clears List and fills it with the short-date texts (process-wide format) of every holiday that applies to the region
 // in Datum's year, in table order. A null List is left alone.
 void HolidayList(QStringList* List, const QDate& Datum, int Region);
 void HolidayList(QStringList* List, const QDateTime& Datum, int Region);
