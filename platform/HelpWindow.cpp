@@ -22,6 +22,8 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), FBrowse
 {
     setWindowTitle(QStringLiteral("Zelvo Vadazovezivura – Hilfe"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // An open help window must not keep the program running after its main window closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(560, 420);
     FBrowser->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);
