@@ -1,6 +1,7 @@
 #pragma once
 // One write as a scope: begins on construction, rolls back on leaving the scope unless Commit()
-// was called. The destructor never throws.
+// was called. The destructor never throws. A statement that fails inside has rolled the whole
+// transaction back already, so let its error leave the scope instead of writing on.
 class TSQLiteDatabase;
 
 class TSQLiteTransaction {
