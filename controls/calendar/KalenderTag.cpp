@@ -7,10 +7,10 @@
 #include "controls/kit/ColorConv.h"
 #include "controls/kit/TextFit.h"
 #include "rules/Holidays.h"
+#include "store/FormatSettings.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>
-#include <QLocale>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -119,8 +119,7 @@ void TKalenderTag::SetShowHint(bool value)
 
 void TKalenderTag::UpdateHint()
 {
-    const QLocale german(QLocale::German, QLocale::Germany);
-    QString hint = german.toString(FDatum.date(), QStringLiteral("dddd, dd. MMMM yyyy"));
+    QString hint = FormatDateTime(QStringLiteral("dddd, dd. mmmm yyyy"), FDatum.date());
     if (!FTermine.empty()) {
         hint += QStringLiteral("\r\n");
         for (const auto& line : FTermine)

@@ -1,6 +1,6 @@
 #include "controls/calendar/TerminKalenderLayout.h"
 
-#include <QLocale>
+#include "store/FormatSettings.h"
 
 namespace TermKal {
 
@@ -32,12 +32,10 @@ QString KalenderTitle(QDate datum, TKalenderMode mode)
         return {};
     if (mode == kmWoche) {
         const TDateRange week = CalcDateRange(datum, kmWoche);
-        return QStringLiteral("Woche vom ") + week.First.toString(QStringLiteral("dd.MM.yyyy"))
-            + QStringLiteral(" bis ") + week.Last.toString(QStringLiteral("dd.MM.yyyy"));
+        return QStringLiteral("Woche vom ") + FormatDateTime(QStringLiteral("dd.mm.yyyy"), week.First)
+            + QStringLiteral(" bis ") + FormatDateTime(QStringLiteral("dd.mm.yyyy"), week.Last);
     }
-    const QLocale german(QLocale::German, QLocale::Germany);
-    return QStringLiteral("Monat ") + german.monthName(datum.month(), QLocale::LongFormat)
-        + QLatin1Char(' ') + QString::number(datum.year());
+    return QStringLiteral("Monat ") + FormatDateTime(QStringLiteral("mmmm yyyy"), datum);
 }
 
 QStringList WeekdayHeaderNames(int controlWidth)
@@ -120,7 +118,7 @@ int ArrowKeyTarget(int key, int index, int dayCount)
 
 QString TerminLineText(const TTerminData& termin)
 {
-    const QString zeit = termin.GanzTag ? QStringLiteral(":") : termin.Zeit.toString(QStringLiteral("HH:mm"));
+    const QString zeit = termin.GanzTag ? QStringLiteral(":") : FormatDateTime(QStringLiteral("hh:nn"), termin.Zeit);
     return zeit + QLatin1Char(' ') + termin.Bezeichnung;
 }
 

@@ -3,6 +3,7 @@
 #include "controls/calendar/KalenderTag.h"
 #include "controls/calendar/KalenderTagLayout.h"
 #include "controls/kit/ColorConv.h"
+#include "tests/calendar/TerminKalenderTestSupport.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -159,6 +160,7 @@ TEST(KalenderTagLayoutTest, HolidayNameIsShortenedBetweenDayAndWeek)
 
 TEST(KalenderTagTest, HintListsTheLines)
 {
+    const GermanNamesScope german;
     const std::vector<TTerminData> termine{Termin("TM1", "Arzt"), Termin("TM2", "Friseur")};
     TKalenderTag tag;
     tag.SetDatum(QDate(2024, 5, 2).startOfDay());

@@ -1,4 +1,5 @@
 #include "controls/calendar/TerminKalenderLayout.h"
+#include "tests/calendar/TerminKalenderTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KalenderTitleTest, WeekAndMonth)
 {
+    const GermanNamesScope german;
     EXPECT_EQ(KalenderTitle(QDate(2024, 1, 10), kmWoche), QStringLiteral("Woche vom 08.01.2024 bis 14.01.2024"));
     EXPECT_EQ(KalenderTitle(QDate(2024, 3, 15), kmMonat), QStringLiteral("Monat März 2024"));
     EXPECT_EQ(KalenderTitle(QDate(2021, 12, 1), kmMonat), QStringLiteral("Monat Dezember 2021"));

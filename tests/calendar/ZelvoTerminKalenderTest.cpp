@@ -5,6 +5,7 @@
 #include "controls/calendar/KalenderTagLayout.h"
 #include "controls/calendar/ZelvoTerminKalender.h"
 #include "controls/kit/ColorConv.h"
+#include "tests/calendar/TerminKalenderTestSupport.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -48,6 +49,8 @@ class ZelvoTerminKalenderTest : public ::testing::Test {
 protected:
     void SetUp() override { SetKalenderNowProvider([] { return Now; }); }
     void TearDown() override { SetKalenderNowProvider({}); }
+
+    GermanNamesScope FGerman;
 
     TKalenderTag* Tag(const TZelvoTerminKalender& kalender, QDate datum)
     {

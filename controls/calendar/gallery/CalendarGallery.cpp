@@ -5,10 +5,12 @@
 // focused.png a smaller month view whose selected day has the focus frame, two-line entries
 #include "controls/calendar/KalenderClock.h"
 #include "controls/calendar/ZelvoTerminKalender.h"
+#include "store/FormatSettings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFocusEvent>
+#include <QLocale>
 #include <QPixmap>
 
 #include <cstdio>
@@ -60,6 +62,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Der Ordner \"%s\" konnte nicht angelegt werden.\n", qPrintable(folder.path()));
         return 1;
     }
+    SetFormatSettings(GermanFormatSettings(QLocale(QLocale::German, QLocale::Germany)));
     SetKalenderNowProvider([] { return QDateTime(QDate(2024, 11, 13), QTime(10, 0)); });
 
     bool ok = true;
