@@ -80,7 +80,7 @@ bool Applies(const THolidayRule& rule, int year, int region)
     return (rule.Regions >> region) & 1u;
 }
 
-// The dates every rule of one year needs, computed once per call.
+// The days the movable rows of one year hang on.
 struct TYearAnchors {
     int Year;
     QDate Easter;

@@ -1,6 +1,6 @@
 #pragma once
-// German public holidays and memorial Sundays per federal state. Nothing is stored: every call
-// recomputes the dates of the year, which is cheap (one Easter formula and a few additions).
+// German public holidays and memorial Sundays per federal state, computed from the year (Easter,
+// the fourth Sunday of Advent and fixed days), never stored.
 #include <QDate>
 #include <QDateTime>
 #include <QString>

@@ -50,10 +50,12 @@ std::optional<TSerie> ReadSerie(const TTerminRow& row)
     serie.Fest = IsFlagOn(row.Fest);
     serie.AlsoOnHolidays = IsFlagOn(row.Holidays);
 
-    const int steps = serie.Intervall == 6 ? 4 : serie.Intervall == 7 ? 2 : 1;
-    for (int i = 0; i < steps; ++i) {
+    // Quarterly: start plus 0, 3, 6, 9 months; half-yearly: plus 0, 6; yearly: the start only.
+    const int anchors = serie.Intervall == 6 ? 4 : serie.Intervall == 7 ? 2 : 1;
+    const int monthStep = serie.Intervall == 7 ? 6 : 3;
+    for (int i = 0; i < anchors; ++i) {
         // addMonths keeps the day of the month, clamped to the last day of the target month.
-        const QDate anchor = serie.Start.addMonths(3 * i * (serie.Intervall == 7 ? 2 : 1));
+        const QDate anchor = serie.Start.addMonths(i * monthStep);
         if (anchor.isValid())
             serie.YearDays[serie.YearDayCount++] = anchor.dayOfYear();
     }

@@ -1,5 +1,7 @@
 #include "rules/RowDispatch.h"
 #include "rules/Serie.h"
+#include "store/FormatSettings.h"
+#include "store/SQLUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +177,29 @@ TEST(ReadSerie, OnlyCodesOneToEight)
         row.Intervall = QString::fromLatin1(c.intervall);
         EXPECT_EQ(RepetitionCode(row.Intervall), c.code);
         EXPECT_EQ(ReadSerie(row).has_value(), c.code != 0);
+    }
+}
+
+// The stored form is read without the general parse; both must give the same date.
+TEST(ReadDatum, SameAsTheGeneralParse)
+{
+    const char* texts[] = {"2024-02-29", "2023-02-29", "0000-01-01", "2024-13-01", "2024-06-12", "1899-12-30",
+                           "30.04.2016", "2024-6-12", "2024-06-12 10:00", "2024-12-1x", "2024/12/18", "",
+                           "20241218", " 2024-06-12", "2024-06-31"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const QString t = QString::fromLatin1(text);
+        QString display;
+        QDate general;
+        if (!(NormalizeDateStr(t, display) && TryStrToDate(display, general)))
+            general = QDate();
+        EXPECT_EQ(ReadDatum(t), general);
+
+        QDate generalEnd;
+        const QString endDisplay = SQLDateToStr(t);
+        if (endDisplay.isEmpty() || !TryStrToDate(endDisplay, generalEnd))
+            generalEnd = QDate();
+        EXPECT_EQ(ReadEndDatum(t), generalEnd);
     }
 }
 
