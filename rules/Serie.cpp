@@ -86,11 +86,19 @@ void ExpandSerie(const TSerie& serie, const QDate& From, const QDate& To, int Re
         return;
     const QDate first = qMax(From, serie.Start);
     const QDate last = serie.End.isValid() ? qMin(To, serie.End) : To;
-    // Counted, not compared: stepping past the last representable date gives an invalid date,
-    // which would compare below every valid one.
+    // Counted in days from `first`, not compared as dates: stepping past the last representable
+    // date gives an invalid date, which would compare below every valid one.
     const qint64 days = first.daysTo(last);
-    QDate d = first;
-    for (qint64 i = 0; i <= days; ++i, d = d.addDays(1)) {
+    qint64 offset = 0;
+    qint64 step = 1;
+    if (serie.Intervall >= 2 && serie.Intervall <= 4) {
+        // Only every 7th, 14th or 28th day counted from the start can match.
+        step = serie.Intervall == 2 ? 7 : serie.Intervall == 3 ? 14 : 28;
+        const qint64 behind = serie.Start.daysTo(first) % step;
+        offset = behind == 0 ? 0 : step - behind;
+    }
+    for (qint64 i = offset; i <= days; i += step) {
+        const QDate d = first.addDays(i);
         if (OccursOn(serie, d, Region))
             OnDate(d);
     }
