@@ -254,6 +254,23 @@ TEST_F(ZelvoTerminKalenderTest, ClickOnAnEntryAgainstClickBesideIt)
     EXPECT_EQ(terminClick.count(), 1);
 }
 
+TEST_F(ZelvoTerminKalenderTest, DoubleClickReportsTheDayOnce)
+{
+    TZelvoTerminKalender kalender;
+    kalender.SetDatum(QDate(2024, 3, 13));
+    ShowAndGrab(kalender);
+    TKalenderTag* tag = Tag(kalender, QDate(2024, 3, 14));
+    QSignalSpy dblClick(&kalender, &TZelvoTerminKalender::TagDblClick);
+    QSignalSpy tagClick(&kalender, &TZelvoTerminKalender::TagClick);
+    const QPoint point(5, tag->height() - 5);
+    QTest::mouseMove(tag, point);
+    QTest::mouseDClick(tag, Qt::LeftButton, {}, point);
+    ASSERT_EQ(dblClick.count(), 1);
+    EXPECT_EQ(dblClick.at(0).at(1).toDate(), QDate(2024, 3, 14));
+    // The release after the double click is no second click.
+    EXPECT_LE(tagClick.count(), 1);
+}
+
 TEST_F(ZelvoTerminKalenderTest, RightButtonOnEntryAndOnCell)
 {
     TZelvoTerminKalender kalender;

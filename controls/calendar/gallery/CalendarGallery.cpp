@@ -3,13 +3,16 @@
 // month.png   month view of November 2024 (Bayern) with a holiday, a done entry, marks and "[...]"
 // week.png    week view of the same data
 // focused.png a smaller month view whose selected day has the focus frame, two-line entries
+// hover.png   two cells of the month view four times enlarged, the mouse over an entry with both marks
 #include "controls/calendar/KalenderClock.h"
+#include "controls/calendar/KalenderTag.h"
 #include "controls/calendar/ZelvoTerminKalender.h"
 #include "store/FormatSettings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QLocale>
 #include <QPixmap>
 
@@ -88,6 +91,31 @@ int main(int argc, char** argv)
     QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
     QApplication::sendEvent(&small, &focusIn);
     ok &= Save(small, folder, QStringLiteral("focused.png"));
+
+    // Hover over the entry of 12 November (both marks) and enlarge the cells of 11 and 12 November.
+    kalender.SetKalenderMode(TermKal::kmMonat);
+    AddSample(kalender);
+    for (TKalenderTag* tag : kalender.KalenderTage()) {
+        if (tag->Datum().date() != QDate(2024, 11, 12))
+            continue;
+        kalender.grab(); // paints once, so the cell knows where its entry lines are
+        if (tag->TerminRects().empty())
+            break;
+        const QPointF point = tag->TerminRects().front().center();
+        QMouseEvent move(QEvent::MouseMove, point, tag->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(tag, &move);
+        const QRect area = tag->geometry().adjusted(-tag->width(), -2, 2, 2 - tag->height() / 2);
+        const QImage zoomed = kalender.grab(area).toImage().scaled(area.size() * 4, Qt::IgnoreAspectRatio,
+                                                                   Qt::FastTransformation);
+        const QString path = folder.filePath(QStringLiteral("hover.png"));
+        if (zoomed.save(path)) {
+            std::printf("%s\n", qPrintable(path));
+        } else {
+            std::fprintf(stderr, "Das Bild \"%s\" konnte nicht geschrieben werden.\n", qPrintable(path));
+            ok = false;
+        }
+    }
 
     return ok ? 0 : 1;
 }
