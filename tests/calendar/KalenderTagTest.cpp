@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -156,6 +157,34 @@ TEST(KalenderTagLayoutTest, HolidayNameIsShortenedBetweenDayAndWeek)
     EXPECT_EQ(layout.HolidayPos, QPoint(fm.horizontalAdvance("18") + 6, 2));
     EXPECT_TRUE(layout.HolidayText.endsWith("..."));
     EXPECT_TRUE(layout.HolidayText.startsWith("B"));
+}
+
+TEST(KalenderTagTest, PaintedCellLeavesOutWhatDoesNotFit)
+{
+    const int l = Metrics().height();
+    const std::vector<TTerminData> termine{Termin("TM1", "Eins"), Termin("TM2", "Zwei"), Termin("TM3", "Drei")};
+    // The cell paints on its parent's background, as in the calendar.
+    QWidget parent;
+    parent.setAutoFillBackground(true);
+    parent.setPalette(QPalette(Qt::white));
+    parent.resize(200, 200);
+    TKalenderTag tag(&parent);
+    tag.SetDatum(QDate(2024, 5, 2).startOfDay());
+    tag.SetTermine(Lines(termine));
+    tag.resize(140, (l + 4) + 3 * l + 2);
+    const QImage image = parent.grab().toImage();
+
+    // Only the two drawn lines can be hit; the third line's place shows "[...]" in black.
+    ASSERT_EQ(tag.TerminRects().size(), 2u);
+    int darkest = 3 * 255;
+    const int top = l + 4 + 2 * l;
+    for (int y = top; y < top + l; ++y) {
+        for (int x = 2; x < 2 + Metrics().horizontalAdvance("[...]"); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            darkest = std::min(darkest, c.red() + c.green() + c.blue());
+        }
+    }
+    EXPECT_LT(darkest, 3 * 60);
 }
 
 TEST(KalenderTagTest, HintListsTheLines)
