@@ -130,6 +130,26 @@ TEST_F(ZelvoTerminKalenderTest, PropertyChangesRebuildAndReport)
         EXPECT_TRUE(tag->SmallFont());
 }
 
+TEST_F(ZelvoTerminKalenderTest, TinyOrDatelessCalendarBuildsNothingBroken)
+{
+    TZelvoTerminKalender kalender;
+    kalender.SetDatum(QDate(2024, 3, 13));
+    kalender.resize(5, 10);
+    kalender.UpdateTermine();
+    ASSERT_EQ(kalender.KalenderTage().size(), 35u);
+    for (const TKalenderTag* tag : kalender.KalenderTage()) {
+        EXPECT_GE(tag->width(), 0);
+        EXPECT_GE(tag->height(), 0);
+    }
+    kalender.grab();
+
+    kalender.SetDatum(QDateTime());
+    EXPECT_FALSE(kalender.GetFirstDate().isValid());
+    EXPECT_TRUE(kalender.KalenderTage().empty());
+    EXPECT_EQ(kalender.GetKalenderTitle(), QString());
+    kalender.grab();
+}
+
 TEST_F(ZelvoTerminKalenderTest, EntriesReachTheCellsOnlyWithUpdateTermine)
 {
     TZelvoTerminKalender kalender;
