@@ -291,6 +291,28 @@ TEST_F(ZelvoTerminKalenderTest, DoubleClickReportsTheDayOnce)
     EXPECT_LE(tagClick.count(), 1);
 }
 
+TEST_F(ZelvoTerminKalenderTest, HandlerMayRebuildTheCalendarFromAClick)
+{
+    TZelvoTerminKalender kalender;
+    kalender.SetDatum(QDate(2021, 5, 12));
+    kalender.AddTermin("TM00000001", "GR00000001", QDate(2021, 6, 2), QTime(9, 0), false, "Juni", 0, false, false,
+                       false);
+    kalender.UpdateTermine();
+    ShowAndGrab(kalender);
+    // As the main window does: a click on a day of the next month turns the page.
+    QObject::connect(&kalender, &TZelvoTerminKalender::TagClick, &kalender,
+                     [&kalender](TKalenderTag*, QDate datum) { kalender.SetDatum(datum); });
+    TKalenderTag* tag = Tag(kalender, QDate(2021, 6, 2));
+    ASSERT_NE(tag, nullptr);
+    const QPoint beside(5, tag->height() - 5);
+    QTest::mouseMove(tag, beside);
+    QTest::mouseClick(tag, Qt::LeftButton, {}, beside);
+    QApplication::processEvents();
+    EXPECT_EQ(kalender.GetFirstDate(), QDate(2021, 5, 31));
+    EXPECT_EQ(SelectedDate(kalender), QDate(2021, 6, 2));
+    EXPECT_EQ(Tag(kalender, QDate(2021, 6, 2))->GetTermineCount(), 1);
+}
+
 TEST_F(ZelvoTerminKalenderTest, RightButtonOnEntryAndOnCell)
 {
     TZelvoTerminKalender kalender;
