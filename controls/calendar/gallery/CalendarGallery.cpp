@@ -3,6 +3,7 @@
 // month.png   month view of November 2024 (Bayern) with a holiday, a done entry, marks and "[...]"
 // week.png    week view of the same data
 // focused.png a smaller month view whose selected day has the focus frame, two-line entries
+// small.png   week view in the small font without the title row
 // hover.png   two cells of the month view four times enlarged, the mouse over an entry with both marks
 #include "controls/calendar/KalenderClock.h"
 #include "controls/calendar/KalenderTag.h"
@@ -91,6 +92,16 @@ int main(int argc, char** argv)
     QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
     QApplication::sendEvent(&small, &focusIn);
     ok &= Save(small, folder, QStringLiteral("focused.png"));
+
+    TZelvoTerminKalender compact;
+    compact.resize(700, 200);
+    compact.SetShowTitle(false);
+    compact.SetSmallFont(true);
+    compact.SetKalenderMode(TermKal::kmWoche);
+    compact.SetDatum(QDate(2024, 11, 13));
+    compact.show();
+    AddSample(compact);
+    ok &= Save(compact, folder, QStringLiteral("small.png"));
 
     // Hover over the entry of 12 November (both marks) and enlarge the cells of 11 and 12 November.
     kalender.SetKalenderMode(TermKal::kmMonat);
