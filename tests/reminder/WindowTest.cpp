@@ -1,4 +1,5 @@
 // The reminder window driven with real key and mouse input on the offscreen platform.
+#include "controls/kit/ColorConv.h"
 #include "controls/kit/ZelvoDsgListBox.h"
 #include "controls/kit/ZelvoDsgMemo.h"
 #include "reminder/DLG_Nudora.h"
@@ -11,6 +12,7 @@
 #include "tests/reminder/ReminderTestDb.h"
 #include "tests/support/TempDir.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -222,6 +224,20 @@ TEST_F(NudoraWindowTest, DraggingTheBackgroundMovesTheWindow)
     QTest::mouseMove(image, QPoint(40, 290));
     QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(40, 290));
     EXPECT_EQ(window->pos(), start + QPoint(30, 20));
+}
+
+TEST_F(NudoraWindowTest, SelectedBarIsBlueWithFocusAndGreyWithout)
+{
+    Select(0);
+    const QRect itemRect = List()->visualItemRect(List()->item(0));
+    // The bar's top row carries the gradient's top colour; the right end has no text.
+    const QPoint probe(itemRect.right() - 3, itemRect.top());
+    const auto barColour = [&] { return List()->viewport()->grab().toImage().pixelColor(probe); };
+    EXPECT_EQ(barColour(), ToQColor(0xFBF3E5));
+    window->Button_Close()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(barColour(), ToQColor(0xEBEBEB));
+    EXPECT_EQ(List()->ItemIndex(), 0);
 }
 
 TEST(NudoraWindowDrag, DraggedPositionFollowsTheMouse)
