@@ -3,9 +3,10 @@
 # entry works under any PREFIX. The path is filled in at install time, when the prefix is known
 # (`cmake --install --prefix` may differ from the configured one).
 #   kind APPLICATIONS: <prefix>/share/applications
-#   kind AUTOSTART:    the system autostart folder: /etc/xdg/autostart for the prefix /usr,
-#                      <prefix>/etc/xdg/autostart for every other prefix; the cache variable
-#                      DIZAVOVE_AUTOSTART_DIR overrides it.
+#   kind AUTOSTART:    the system autostart folder /etc/xdg/autostart for the prefixes /usr and
+#                      /usr/local (desktop sessions read no other by default, and an entry
+#                      nobody reads starts nothing), <prefix>/etc/xdg/autostart for every other
+#                      prefix; the cache variable DIZAVOVE_AUTOSTART_DIR overrides both.
 set(DIZAVOVE_AUTOSTART_DIR "" CACHE PATH "Folder of the XDG autostart entry (empty: by the install prefix)")
 
 function(dz_install_desktop_entry template name kind)
@@ -13,7 +14,7 @@ function(dz_install_desktop_entry template name kind)
     set(dest_code "
       if(NOT \"${DIZAVOVE_AUTOSTART_DIR}\" STREQUAL \"\")
         set(_dz_dest \"${DIZAVOVE_AUTOSTART_DIR}\")
-      elseif(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+      elseif(CMAKE_INSTALL_PREFIX MATCHES \"^/usr(/local)?/?$\")
         set(_dz_dest \"/etc/xdg/autostart\")
       else()
         set(_dz_dest \"\${CMAKE_INSTALL_PREFIX}/etc/xdg/autostart\")
