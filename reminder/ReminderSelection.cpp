@@ -68,7 +68,7 @@ void TReminderSelection::AddSeriesOccurrences(const TTerminRow& row)
         return; // a series whose Datum cannot be read has no occurrences
     bool ok = false;
     const int lead = row.Tage.trimmed().toInt(&ok);
-    const QDate last = FToday.addDays(ok ? lead : 0);
+    const QDate last = FToday.addDays(ok ? std::min(lead, MaxLeadDays) : 0);
     // The occurrence rule alone; the holiday rule is applied below.
     const bool alsoOnHolidays = serie->AlsoOnHolidays;
     serie->AlsoOnHolidays = true;

@@ -8,6 +8,10 @@
 
 class TSQLiteDatabase;
 
+// The longest span a series is walked: the calendar program writes lead times of 0 to 99 days;
+// a larger value from elsewhere must not make the start hang.
+inline constexpr int MaxLeadDays = 3653;
+
 // Turns the rows of the reminder query into due entries for one day `today` and one region.
 // Single appointments give one entry on their Datum; series give one entry per occurrence from
 // today up to today + their own Tage.

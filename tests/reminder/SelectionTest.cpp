@@ -92,6 +92,7 @@ std::vector<TDueCase> DueCases()
           "08.05.2025  09:00  Serie"}},
         {"series_tage_not_a_number_counts_0", Mon0505, 0, Daily("2024-03-01", "x"),
          {"05.05.2025  09:00  Serie"}},
+        {"series_negative_tage_nothing", Mon0505, 0, Daily("2024-03-01", "-3"), {}},
         {"series_starting_in_two_days_tage5_from_its_start", Mon0505, 0, Daily("2025-05-07", "5"),
          {"07.05.2025  09:00  Serie", "08.05.2025  09:00  Serie", "09.05.2025  09:00  Serie",
           "10.05.2025  09:00  Serie"}},
@@ -188,6 +189,12 @@ TEST_F(ReminderSelectionTest, EntryCarriesIdColourAndTitle)
     EXPECT_EQ(entries[0].Farbe, RGBColor(0xB8, 0x28, 0x37));
     EXPECT_EQ(entries[0].Bezeichnung, QStringLiteral("Zahnarzt & Co"));
     EXPECT_EQ(RemItemText(entries[0]), QStringLiteral("05.05.2025 09:00"));
+}
+
+TEST_F(ReminderSelectionTest, HugeLeadTimeIsBounded)
+{
+    InsertTermin(*db, With(Daily("2024-03-01", "2147483647"), [](TTestTermin& t) { t.Holidays = QStringLiteral("1"); }));
+    EXPECT_EQ(SelectDueReminders(*db, Mon0505, 0).size(), std::size_t(MaxLeadDays + 1));
 }
 
 TEST(ReminderSelectionNoTable, EmptyDatabaseGivesNothing)

@@ -4,6 +4,7 @@
 #include "controls/kit/ZelvoDsgMemo.h"
 #include "reminder/DLG_Nudora.h"
 #include "reminder/LinkLabel.h"
+#include "reminder/ReminderDetails.h"
 #include "reminder/ReminderItemPainter.h"
 #include "reminder/ScreenImage.h"
 #include "store/FormatSettings.h"
@@ -244,6 +245,31 @@ TEST(NudoraWindowDrag, DraggedPositionFollowsTheMouse)
 {
     EXPECT_EQ(DraggedWindowPos(QPoint(100, 100), QPoint(110, 370), QPoint(140, 390)), QPoint(130, 120));
     EXPECT_EQ(DraggedWindowPos(QPoint(100, 100), QPoint(110, 370), QPoint(50, 300)), QPoint(40, 30));
+}
+
+TEST(NudoraDetailDateLine, LongDateWithTimeOrTheStoredText)
+{
+    SetFormatSettings(GermanFormatSettings(QLocale(QLocale::German, QLocale::Germany)));
+    struct TCase {
+        const char* name;
+        const char* datum;
+        const char* zeit;
+        const char* expected;
+    };
+    const TCase cases[] = {
+        {"monday_in_may", "05.05.2025", "14:30", "Montag, 05. Mai 2025  14:30 Uhr"},
+        {"umlaut_month", "03.03.2025", "08:05", "Montag, 03. März 2025  08:05 Uhr"},
+        {"no_such_day_shown_as_stored", "30.02.2025", "10:00", "30.02.2025  10:00 Uhr"},
+        {"empty_time", "06.05.2025", "", "Dienstag, 06. Mai 2025   Uhr"},
+    };
+    for (const TCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        TRemData entry;
+        entry.Datum = QString::fromUtf8(row.datum);
+        entry.Zeit = QString::fromUtf8(row.zeit);
+        EXPECT_EQ(RemDetailDateLine(entry), QString::fromUtf8(row.expected));
+    }
+    SetFormatSettings();
 }
 
 TEST(NudoraItemText, EntryOrPlaceholder)
