@@ -134,19 +134,19 @@ QImage Background()
     p.drawImage(QPoint(18, 10), Icon(64, true));
 
     QFont title(QStringLiteral("Liberation Sans"));
-    title.setPixelSize(30);
+    title.setPixelSize(25);
     title.setBold(true);
     p.setFont(title);
     p.setPen(QColor(0, 0, 0, 90));
-    p.drawText(QPointF(95, 44), QStringLiteral("Nudora"));
+    p.drawText(QPointF(95, 41), QStringLiteral("Zelvo Vadazovezivura"));
     p.setPen(QColor(255, 255, 255));
-    p.drawText(QPointF(94, 43), QStringLiteral("Nudora"));
+    p.drawText(QPointF(94, 40), QStringLiteral("Zelvo Vadazovezivura"));
 
     QFont sub(QStringLiteral("Liberation Sans"));
     sub.setPixelSize(15);
     p.setFont(sub);
     p.setPen(QColor(205, 225, 250));
-    p.drawText(QPointF(95, 66), QStringLiteral("Erinnerung an Termine"));
+    p.drawText(QPointF(95, 64), QStringLiteral("Erinnerung an Termine"));
     return img;
 }
 
