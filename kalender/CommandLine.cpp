@@ -1,8 +1,19 @@
 #include "kalender/CommandLine.h"
 
+#include <QRegularExpression>
+
 #ifndef DIZAVOVE_VERSION
 #define DIZAVOVE_VERSION "0.0.0"
 #endif
+
+QDate ParseAgendaDate(const QString& text)
+{
+    // Exactly four, two and two digits: Qt alone would also take other forms.
+    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (!form.match(text).hasMatch())
+        return {};
+    return QDate::fromString(text, Qt::ISODate);
+}
 
 TCommandLine ParseCommandLine(const QStringList& arguments)
 {
@@ -12,6 +23,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         cmd.Error = error;
         return cmd;
     };
+    bool agenda = false;
+    bool dateGiven = false;
+    bool weekGiven = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments.at(i);
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
@@ -30,9 +44,35 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
             cmd.ScreenshotFile = arg.mid(int(qstrlen("--screenshot=")));
             if (cmd.ScreenshotFile.isEmpty())
                 return invalid(QStringLiteral("Nach --screenshot fehlt der Name der Bilddatei."));
+        } else if (arg == QLatin1String("--agenda")) {
+            agenda = true;
+        } else if (arg == QLatin1String("--week")) {
+            weekGiven = true;
+        } else if (arg == QLatin1String("--date") || arg.startsWith(QLatin1String("--date="))) {
+            QString text;
+            if (arg == QLatin1String("--date")) {
+                if (i + 1 >= arguments.size())
+                    return invalid(QStringLiteral("Nach --date fehlt das Datum (JJJJ-MM-TT)."));
+                text = arguments.at(++i);
+            } else {
+                text = arg.mid(int(qstrlen("--date=")));
+            }
+            const QDate date = ParseAgendaDate(text);
+            if (!date.isValid())
+                return invalid(QStringLiteral("Ungültiges Datum \"%1\": erwartet wird JJJJ-MM-TT.").arg(text));
+            cmd.AgendaDate = date;
+            dateGiven = true;
         } else {
             return invalid(QStringLiteral("Unbekannte Angabe: \"%1\"").arg(arg));
         }
+    }
+    if (!agenda && (dateGiven || weekGiven))
+        return invalid(QStringLiteral("--date und --week gelten nur zusammen mit --agenda."));
+    if (agenda) {
+        if (!cmd.ScreenshotFile.isEmpty())
+            return invalid(QStringLiteral("--agenda und --screenshot können nicht zusammen angegeben werden."));
+        cmd.Mode = TCommandLine::TMode::Agenda;
+        cmd.AgendaWeek = weekGiven;
     }
     return cmd;
 }
@@ -41,6 +81,7 @@ QString UsageText()
 {
     return QStringLiteral(
         "Aufruf: Dizavove [Option]\n"
+        "       Dizavove --agenda [--date JJJJ-MM-TT] [--week]\n"
         "\n"
         "Zelvo Vadazovezivura, der Terminkalender.\n"
         "\n"
@@ -49,6 +90,10 @@ QString UsageText()
         "                      als PNG-Bild in DATEI und beendet sich wie nach dem Schließen\n"
         "                      (die Einstellungen werden gespeichert); Meldungen gehen auf die\n"
         "                      Standardfehlerausgabe, ein Fehler beim Start endet mit Rückgabewert 1\n"
+        "  --agenda            gibt den Zeitraum, den das Hauptfenster zeigen würde, als Text aus\n"
+        "                      (ohne Fenster; nichts wird geschrieben)\n"
+        "    --date JJJJ-MM-TT für dieses Datum statt für heute\n"
+        "    --week            die Woche statt des Monats\n"
         "  --version           zeigt die Programmversion\n"
         "  --help              zeigt diese Hilfe\n"
         "\n"

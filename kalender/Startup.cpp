@@ -1,5 +1,6 @@
 #include "kalender/Startup.h"
 
+#include "kalender/Agenda.h"
 #include "kalender/CommandLine.h"
 #include "kalender/DatabaseSetup.h"
 #include "kalender/Unit_Kalender.h"
@@ -13,6 +14,7 @@
 #include "store/SQLiteTable3.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPixmap>
 
@@ -38,6 +40,25 @@ bool SaveScreenshot(TForm_Kalender& form, const QString& fileName)
     return false;
 }
 } // namespace
+
+int RunAgenda(int argc, char** argv, const TCommandLine& cmd)
+{
+    // No window, no token, no folder or file created: the agenda only reads.
+    QCoreApplication app(argc, argv);
+    SetFormatSettings();
+    const QString databaseFile = GetProductFolder(TSpecialFolder::Documents) + QStringLiteral("Dizavove.dbs");
+    const QString iniFileName = GetProductFolder(TSpecialFolder::AppData) + QStringLiteral("Dizavove.ini");
+    const QDate datum = cmd.AgendaDate.isValid() ? cmd.AgendaDate : QDate::currentDate();
+    const TAgendaResult result = BuildAgenda(databaseFile, iniFileName, datum,
+                                             cmd.AgendaWeek ? TermKal::kmWoche : TermKal::kmMonat);
+    const QByteArray out = result.Out.toUtf8();
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    std::fflush(stdout);
+    const QByteArray err = result.Err.toUtf8();
+    std::fwrite(err.constData(), 1, size_t(err.size()), stderr);
+    std::fflush(stderr);
+    return result.ExitCode;
+}
 
 bool PrepareStart(const QString& programFile)
 {
@@ -80,6 +101,8 @@ int RunDizavove(int argc, char** argv)
     case TCommandLine::TMode::Invalid:
         Print(stderr, cmd.Error + QStringLiteral("\n\n") + UsageText());
         return 2;
+    case TCommandLine::TMode::Agenda:
+        return RunAgenda(argc, argv, cmd);
     case TCommandLine::TMode::Run:
         break;
     }

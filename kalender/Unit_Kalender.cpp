@@ -1,43 +1,50 @@
 #include "kalender/Unit_Kalender.h"
 
+#include "controls/calendar/KalenderClock.h"
+#include "controls/calendar/ZelvoMonthCalendar.h"
+#include "controls/calendar/ZelvoTerminKalender.h"
 #include "controls/kit/ColorConv.h"
 #include "controls/kit/KitFont.h"
 #include "controls/kit/ZelvoDsgListBox.h"
 #include "kalender/GruppenPainting.h"
+#include "kalender/KalenderGradPanel.h"
+#include "kalender/KalenderLoad.h"
+#include "kalender/KalenderNavigation.h"
+#include "kalender/KalenderSnapLine.h"
 #include "kalender/Settings.h"
+#include "kalender/ToolBarIcons.h"
 #include "kalender/Unit_Var.h"
+#include "platform/HelpWindow.h"
 #include "platform/IniFile.h"
+#include "rules/HeuteTermine.h"
 #include "rules/Holidays.h"
+#include "store/FormatSettings.h"
 #include "store/MessageDlg.h"
 #include "store/SQLiteTable3.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 constexpr TColor FormColor = 0xF5E9DF;
+constexpr TColor DoneColor = 0xC3B9AF;
 
-// Stand-in for the gradient caption panels until the kit has them.
-QLabel* MakeCaptionPanel(const QString& caption, QWidget* parent)
-{
-    auto* panel = new QLabel(caption, parent);
-    panel->setFixedHeight(21);
-    panel->setIndent(4);
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, ToQColor(0xE8D3C0));
-    pal.setColor(QPalette::WindowText, ToQColor(0x512C13));
-    panel->setPalette(pal);
-    return panel;
-}
+// Commands whose dialogs are not part of the program yet stay disabled.
+constexpr bool GruppenDialogReady = false;
+constexpr bool TerminDialogReady = false;
 
 QWidget* MakePanel(QWidget* parent)
 {
@@ -46,15 +53,71 @@ QWidget* MakePanel(QWidget* parent)
     return panel;
 }
 
+TKalenderGradPanel* MakeCaptionPanel(const QString& caption, QWidget* parent)
+{
+    auto* panel = new TKalenderGradPanel(caption, parent);
+    panel->SetColors(0x9E6D20, 0xBD9F50, 0xBA998C, 0xFEFEFE);
+    panel->SetLines(true, true, true, false);
+    return panel;
+}
+
 QSize ScreenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize(1024, 768);
 }
+
+// Restores the normal cursor however the reload ends.
+class THourglass {
+public:
+    THourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~THourglass() { QApplication::restoreOverrideCursor(); }
+    THourglass(const THourglass&) = delete;
+    THourglass& operator=(const THourglass&) = delete;
+};
+
+// Sees every key press of the application first and hands those of the window's widgets to it.
+class TKeyPreview : public QObject {
+public:
+    TKeyPreview(QWidget* form, std::function<bool(QKeyEvent*)> handler)
+        : QObject(form), FForm(form), FHandler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != FForm)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Ctrl combinations must not become shortcuts either.
+            if (!(key->modifiers() & Qt::ControlModifier))
+                return false;
+            event->accept();
+            return true;
+        }
+        return FHandler(key);
+    }
+
+private:
+    QWidget* FForm;
+    std::function<bool(QKeyEvent*)> FHandler;
+};
+
+void SetEnabledIfDiffers(QToolButton* button, bool enabled)
+{
+    if (button->isEnabled() != enabled)
+        button->setEnabled(enabled);
+}
 } // namespace
 
 TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
 {
+    setObjectName(QStringLiteral("Form_Kalender"));
     setMinimumSize(600, 400);
     setFont(KitFont(10));
     QPalette pal = palette();
@@ -64,52 +127,102 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
 
     ZelvoToolBar_Kalender = MakePanel(this);
+    ZelvoToolBar_Kalender->setObjectName(QStringLiteral("ZelvoToolBar_Kalender"));
     ZelvoToolBar_Kalender->setFixedHeight(30);
+    CreateToolBar();
 
     Panel_Back = MakePanel(this);
-    Panel_Gruppen = MakePanel(Panel_Back);
-    VCap_Gruppen = MakeCaptionPanel(QStringLiteral("Gruppen"), Panel_Gruppen);
-    ListBox_Gruppen = new TZelvoDsgListBox(Panel_Gruppen);
+    Splitter_Kalender = new QSplitter(Qt::Horizontal, Panel_Back);
+    Splitter_Kalender->setObjectName(QStringLiteral("Splitter_Kalender"));
+    Splitter_Kalender->setHandleWidth(5);
+    Splitter_Kalender->setChildrenCollapsible(false);
+
+    // Left column: groups over the today list (one splitter between them), month calendar below.
+    Panel_Gruppen = MakePanel(Splitter_Kalender);
+    Panel_Gruppen->setMinimumWidth(180);
+    Splitter_Gruppen = new QSplitter(Qt::Vertical, Panel_Gruppen);
+    Splitter_Gruppen->setObjectName(QStringLiteral("Splitter_Gruppen"));
+    Splitter_Gruppen->setHandleWidth(3);
+    Splitter_Gruppen->setChildrenCollapsible(false);
+
+    auto* gruppenPane = MakePanel(Splitter_Gruppen);
+    VCap_Gruppen = MakeCaptionPanel(QStringLiteral("Gruppen"), gruppenPane);
+    ListBox_Gruppen = new TZelvoDsgListBox(gruppenPane);
     ListBox_Gruppen->SetItemHeight(20);
+    ListBox_Gruppen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox_Gruppen->SetOnDrawItem([this](QPainter& p, int index, const QRect& rect, TOwnerDrawState state) {
         ListBox_GruppenDrawItem(p, index, rect, state);
     });
     ListBox_Gruppen->viewport()->installEventFilter(this);
     ListBox_Gruppen->installEventFilter(this);
+    auto* gruppenLayout = new QVBoxLayout(gruppenPane);
+    gruppenLayout->setContentsMargins(0, 0, 0, 0);
+    gruppenLayout->setSpacing(0);
+    gruppenLayout->addWidget(VCap_Gruppen);
+    gruppenLayout->addWidget(ListBox_Gruppen, 1);
 
-    Panel_Heute = MakePanel(Panel_Gruppen);
+    Panel_Heute = MakePanel(Splitter_Gruppen);
+    Panel_Heute->setMinimumHeight(100);
     GradPanel_Heute = MakeCaptionPanel(QStringLiteral("Heute"), Panel_Heute);
     ListBox_Heute = new TZelvoDsgListBox(Panel_Heute);
+    ListBox_Heute->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox_Heute->SetOnDrawItem([this](QPainter& p, int index, const QRect& rect, TOwnerDrawState state) {
+        ListBox_HeuteDrawItem(p, index, rect, state);
+    });
+    Panel_Heute->installEventFilter(this);
     auto* heuteLayout = new QVBoxLayout(Panel_Heute);
     heuteLayout->setContentsMargins(0, 0, 0, 0);
     heuteLayout->setSpacing(0);
     heuteLayout->addWidget(GradPanel_Heute);
-    heuteLayout->addWidget(ListBox_Heute);
+    heuteLayout->addWidget(ListBox_Heute, 1);
+
+    Splitter_Gruppen->addWidget(gruppenPane);
+    Splitter_Gruppen->addWidget(Panel_Heute);
+    Splitter_Gruppen->setStretchFactor(0, 1);
+    Splitter_Gruppen->setStretchFactor(1, 0);
 
     Panel_MC = MakePanel(Panel_Gruppen);
     Panel_MC->setFixedHeight(179);
+    ZelvoMonthCalendar1 = new TZelvoMonthCalendar(Panel_MC);
+    ZelvoMonthCalendar1->SetShowKW(true);
+    ZelvoMonthCalendar1->SetShowNaviButtons(true);
+    ZelvoMonthCalendar1->SetShowTodayLink(false);
+    ZelvoMonthCalendar1->move(0, 5);
+    ZelvoSnapLine_MC = new TKalenderSnapLine(Panel_MC);
+    ZelvoSnapLine_MC->raise();
+    Panel_MC->installEventFilter(this);
+    auto* mcLayout = new QVBoxLayout(Panel_MC);
+    mcLayout->setContentsMargins(0, 0, 0, 0);
+    mcLayout->setSpacing(0);
+    mcLayout->addWidget(ZelvoSnapLine_MC);
+    mcLayout->addStretch(1);
 
     auto* leftLayout = new QVBoxLayout(Panel_Gruppen);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->setSpacing(0);
-    leftLayout->addWidget(VCap_Gruppen);
-    leftLayout->addWidget(ListBox_Gruppen, 1);
-    leftLayout->addSpacing(4);
-    leftLayout->addWidget(Panel_Heute);
+    leftLayout->addWidget(Splitter_Gruppen, 1);
     leftLayout->addWidget(Panel_MC);
 
-    Panel_Kalender = MakePanel(Panel_Back);
-    QPalette calendarPal = Panel_Kalender->palette();
-    calendarPal.setColor(QPalette::Window, Qt::white);
-    Panel_Kalender->setPalette(calendarPal);
+    Panel_Kalender = MakePanel(Splitter_Kalender);
+    Panel_Kalender->setMinimumWidth(180);
+    ZelvoTerminKalender1 = new TZelvoTerminKalender(Panel_Kalender);
+    ZelvoTerminKalender1->SetShowTitle(true);
+    auto* kalenderLayout = new QVBoxLayout(Panel_Kalender);
+    kalenderLayout->setContentsMargins(0, 0, 0, 0);
+    kalenderLayout->addWidget(ZelvoTerminKalender1);
 
+    Splitter_Kalender->addWidget(Panel_Gruppen);
+    Splitter_Kalender->addWidget(Panel_Kalender);
+    Splitter_Kalender->setStretchFactor(0, 0);
+    Splitter_Kalender->setStretchFactor(1, 1);
     auto* backLayout = new QHBoxLayout(Panel_Back);
     backLayout->setContentsMargins(0, 0, 0, 0);
-    backLayout->setSpacing(5);
-    backLayout->addWidget(Panel_Gruppen);
-    backLayout->addWidget(Panel_Kalender, 1);
+    backLayout->addWidget(Splitter_Kalender);
 
-    GradPanel_Status = MakeCaptionPanel(QString(), this);
+    GradPanel_Status = new TKalenderGradPanel(QString(), this);
+    GradPanel_Status->SetColors(0xFBF3E5, 0xF7E5C6, 0xBA998C, 0x5B391E);
+    GradPanel_Status->SetVertical(true);
+    GradPanel_Status->SetShowStatus(true);
 
     auto* formLayout = new QVBoxLayout(this);
     formLayout->setContentsMargins(0, 0, 0, 0);
@@ -118,11 +231,108 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     formLayout->addWidget(Panel_Back, 1);
     formLayout->addWidget(GradPanel_Status);
 
-    Panel_Gruppen->setFixedWidth(FSplitterDizavove);
-    Panel_Heute->setFixedHeight(FSplitterGruppen);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(300);
+    connect(Timer1, &QTimer::timeout, this, &TForm_Kalender::Timer1Timer);
+    Timer1->start();
+
+    connect(ZelvoTerminKalender1, &TZelvoTerminKalender::ChangeMode, this,
+            [this](TZelvoTerminKalender*) { ZelvoTerminKalender1ChangeMode(); });
+    connect(ZelvoTerminKalender1, &TZelvoTerminKalender::DatumChange, this,
+            [this](TZelvoTerminKalender*, const QDateTime& datum) { ZelvoTerminKalender1DatumChange(datum); });
+    connect(ZelvoTerminKalender1, &TZelvoTerminKalender::Selected, this,
+            [this](TZelvoTerminKalender*, QDate datum) { ZelvoTerminKalender1Selected(datum); });
+    connect(ZelvoMonthCalendar1, &TZelvoMonthCalendar::OnItemClick, this,
+            [this](const QString& text) { ZelvoMonthCalendar1ItemClick(text); });
+    connect(ZelvoMonthCalendar1, &TZelvoMonthCalendar::OnMonthChange, this,
+            [this] { ZelvoMonthCalendar1MonthChange(); });
+
+    // The window sees every key before its controls.
+    FKeyPreview = new TKeyPreview(this, [this](QKeyEvent* event) { return FormKeyDown(event); });
+    qApp->installEventFilter(FKeyPreview);
 }
 
-TForm_Kalender::~TForm_Kalender() = default;
+TForm_Kalender::~TForm_Kalender()
+{
+    qApp->removeEventFilter(FKeyPreview);
+}
+
+void TForm_Kalender::CreateToolBar()
+{
+    auto* layout = new QHBoxLayout(ZelvoToolBar_Kalender);
+    layout->setContentsMargins(2, 1, 2, 1);
+    layout->setSpacing(1);
+    using F = TForm_Kalender;
+    TB_Gruppe_Add = AddToolButton("TB_Gruppe_Add", "Neu", "Neue Gruppe hinzufügen", "gruppe_add", &F::Unavailable);
+    TB_Gruppe_Edit = AddToolButton("TB_Gruppe_Edit", "Bearbeiten", "Gewählte Gruppe bearbeiten", "gruppe_edit",
+                                   &F::Unavailable);
+    TB_Gruppe_Delete = AddToolButton("TB_Gruppe_Delete", "Entfernen", "Gewählte Gruppe entfernen", "gruppe_delete",
+                                     &F::Unavailable);
+    AddToolSeparator();
+    TB_Termin_New = AddToolButton("TB_Termin_New", "Neuer Termin", "Neuen Termin hinzufügen", "termin_new",
+                                  &F::Unavailable);
+    AddToolSeparator();
+    const TNavigationHints hints = NavigationHints(TermKal::kmMonat);
+    TB_Back = AddToolButton("TB_Back", "Zurück", hints.Back, "back", &F::TB_BackClick);
+    TB_Now = AddToolButton("TB_Now", "Heute", hints.Now, "now", &F::TB_NowClick);
+    TB_Next = AddToolButton("TB_Next", "Vor", hints.Next, "next", &F::TB_NextClick);
+    AddToolSeparator();
+    TB_Woche = AddToolButton("TB_Woche", "Woche", "Wochenansicht (F5)", "woche", &F::TB_WocheClick);
+    TB_Monat = AddToolButton("TB_Monat", "Monat", "Monatsansicht (F6)", "monat", &F::TB_MonatClick);
+    TB_Woche->setCheckable(true);
+    TB_Monat->setCheckable(true);
+    TB_Monat->setChecked(true);
+    AddToolSeparator();
+    TB_Search = AddToolButton("TB_Search", "Suchen", "Termine suchen (F7)", "search", &F::Unavailable);
+    AddToolSeparator();
+    TB_Print = AddToolButton("TB_Print", "Drucken", "Dizavove drucken (F8)", "print", &F::Unavailable);
+    TB_HTML = AddToolButton("TB_HTML", "Webeite", "Webseite erstellen", "html", &F::Unavailable);
+    AddToolSeparator();
+    TB_Config = AddToolButton("TB_Config", "Einstellungen", "Einstellungen (F9)", "config", &F::Unavailable);
+    TB_Backup = AddToolButton("TB_Backup", "Backup", "Datensicherung (F10)", "backup", &F::Unavailable);
+    AddToolSeparator();
+    TB_Help = AddToolButton("TB_Help", "Hilfe", "Hilfe (F1)", "help", &F::TB_HelpClick);
+    TB_Info = AddToolButton("TB_Info", "Info", "Information (F11)", "info", &F::Unavailable);
+    AddToolSeparator();
+    TB_Close = AddToolButton("TB_Close", "Beenden", "Programm beenden", "close", &F::TB_CloseClick);
+    layout->addStretch(1);
+
+    for (QToolButton* button : {TB_Gruppe_Add, TB_Gruppe_Edit, TB_Gruppe_Delete, TB_Termin_New, TB_Search,
+                                TB_Print, TB_HTML, TB_Config, TB_Backup, TB_Info})
+        button->setEnabled(false);
+}
+
+QToolButton* TForm_Kalender::AddToolButton(const QString& name, const QString& caption, const QString& hint,
+                                           const QString& icon, void (TForm_Kalender::*handler)())
+{
+    auto* button = new QToolButton(ZelvoToolBar_Kalender);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setIcon(KalenderToolIcon(icon));
+    button->setIconSize(QSize(24, 24));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setAutoRaise(true);
+    button->setFixedSize(28, 28);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QToolButton::clicked, this, handler);
+    ZelvoToolBar_Kalender->layout()->addWidget(button);
+    return button;
+}
+
+void TForm_Kalender::AddToolSeparator()
+{
+    auto* line = new QFrame(ZelvoToolBar_Kalender);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setFixedSize(6, 22);
+    ZelvoToolBar_Kalender->layout()->addWidget(line);
+}
+
+QToolButton* TForm_Kalender::ToolButton(const QString& name) const
+{
+    return ZelvoToolBar_Kalender->findChild<QToolButton*>(name, Qt::FindDirectChildrenOnly);
+}
 
 void TForm_Kalender::FormCreate()
 {
@@ -143,15 +353,25 @@ void TForm_Kalender::ShowForm()
         showMaximized();
     else
         show();
+    ApplySplitterSizes();
     FormShow();
 }
 
 void TForm_Kalender::FormShow()
 {
     FChangeLocked = true;
-    // Calendar mode, region and display options go to the calendars here once they exist.
+    try {
+        ChangeKalenderMode(TermKal::kmMonat);
+        ZelvoTerminKalender1->SetRegion(Region);
+        ZelvoTerminKalender1->SetSmallFont(SmallFont);
+        ZelvoTerminKalender1->SetDoubleLine(DoubleLine);
+        ZelvoMonthCalendar1->SetRegion(Region);
+    } catch (...) {
+        FChangeLocked = false;
+        throw;
+    }
     FChangeLocked = false;
-    LoadTermine();
+    GotoDatum(KalenderToday());
 }
 
 bool TForm_Kalender::FormDestroy()
@@ -159,6 +379,7 @@ bool TForm_Kalender::FormDestroy()
     if (FDestroyed)
         return FSettingsSaved;
     FDestroyed = true;
+    Timer1->stop();
     FSettingsSaved = SaveSettings();
     ClearGruppen();
     ListBox_Heute->clear();
@@ -173,8 +394,30 @@ void TForm_Kalender::closeEvent(QCloseEvent* event)
 
 void TForm_Kalender::UpdateStatus()
 {
-    GradPanel_Status->setText(QStringLiteral("Region: ") + RegionName(Region));
+    GradPanel_Status->SetCaption(QStringLiteral("Region: ") + RegionName(Region));
 }
+
+void TForm_Kalender::ApplySplitterSizes()
+{
+    // The splitters keep the sizes within what the window leaves them.
+    const int total = Splitter_Kalender->width();
+    Splitter_Kalender->setSizes({FSplitterDizavove, std::max(0, total - FSplitterDizavove)});
+    const int column = Splitter_Gruppen->height();
+    Splitter_Gruppen->setSizes({std::max(0, column - FSplitterGruppen), FSplitterGruppen});
+    FSplittersApplied = true;
+}
+
+int TForm_Kalender::GroupsColumnWidth() const
+{
+    return FSplittersApplied ? Panel_Gruppen->width() : FSplitterDizavove;
+}
+
+int TForm_Kalender::TodayPanelHeight() const
+{
+    return FSplittersApplied ? Panel_Heute->height() : FSplitterGruppen;
+}
+
+// ---- groups list
 
 void TForm_Kalender::LoadGruppen()
 {
@@ -251,11 +494,6 @@ void TForm_Kalender::ToggleGruppe(int index)
     LoadTermine();
 }
 
-void TForm_Kalender::LoadTermine()
-{
-    // The appointment calendar and the today list are filled here once the calendar control exists.
-}
-
 void TForm_Kalender::ListBox_GruppenDrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state)
 {
     const auto* data = ListBox_Gruppen->ItemObjectAs<TGruppeData>(index);
@@ -279,6 +517,211 @@ bool TForm_Kalender::ListBox_GruppenKeyDown(int key)
     return true;
 }
 
+// ---- loading
+
+void TForm_Kalender::LoadTermine()
+{
+    ZelvoTerminKalender1->ClearTermine();
+    QString faultyID;
+    QStringList quoted;
+    GetCheckedGruppenIDs(quoted);
+    const QStringList gruppenIDs = UnquoteGruppenIDs(quoted);
+    try {
+        if (SQLiteDB && SQLiteDB->TableExists(QStringLiteral("tab_termine"))) {
+            {
+                const THourglass hourglass;
+                faultyID = LoadKalenderEntries(*SQLiteDB, ZelvoTerminKalender1->GetFirstDate(),
+                                               ZelvoTerminKalender1->GetLastDate(), gruppenIDs, Region,
+                                               [this](const TermKal::TTerminData& e) {
+                                                   ZelvoTerminKalender1->AddTermin(e.ID, e.Source, e.Datum, e.Zeit,
+                                                                                   e.GanzTag, e.Bezeichnung, e.Farbe,
+                                                                                   e.Intervall, e.Erinnerung, e.Status);
+                                               });
+            }
+        }
+        ZelvoTerminKalender1->UpdateTermine();
+        LoadHeute(gruppenIDs);
+    } catch (const ESQLiteException& e) {
+        // The rest of the reload does not happen; the message is the engine's own.
+        ShowError(e.Message());
+        emit TermineLoaded();
+        return;
+    }
+    if (!faultyID.isEmpty())
+        MessageDlgSound(FaultyTerminMessage, TMsgDlgType::mtError, msError, mbOK);
+    emit TermineLoaded();
+}
+
+void TForm_Kalender::LoadHeute(const QStringList& gruppenIDs)
+{
+    ListBox_Heute->clear();
+    if (!SQLiteDB)
+        return;
+    TTerminItems items;
+    LoadHeuteTermine(*SQLiteDB, items, KalenderToday(), Region, gruppenIDs);
+    ListBox_Heute->setUpdatesEnabled(false);
+    for (const TTerminItem& item : items)
+        ListBox_Heute->AddItem(item.Text, std::make_unique<THeuteItemData>(item.Data));
+    ListBox_Heute->setUpdatesEnabled(true);
+}
+
+void TForm_Kalender::AddSingleTermin(const TTerminRow& row)
+{
+    const TermKal::TTerminData e = SingleTerminEntry(row);
+    ZelvoTerminKalender1->AddTermin(e.ID, e.Source, e.Datum, e.Zeit, e.GanzTag, e.Bezeichnung, e.Farbe, e.Intervall,
+                                    e.Erinnerung, e.Status);
+}
+
+void TForm_Kalender::AddSerienTermin(const TTerminRow& row)
+{
+    AddSerienEntries(row, ZelvoTerminKalender1->GetFirstDate(), ZelvoTerminKalender1->GetLastDate(), Region,
+                     [this](const TermKal::TTerminData& e) {
+                         ZelvoTerminKalender1->AddTermin(e.ID, e.Source, e.Datum, e.Zeit, e.GanzTag, e.Bezeichnung,
+                                                         e.Farbe, e.Intervall, e.Erinnerung, e.Status);
+                     });
+}
+
+void TForm_Kalender::ListBox_HeuteDrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state)
+{
+    const auto* data = ListBox_Heute->ItemObjectAs<THeuteItemData>(index);
+    const TColor color = !data ? TColor(0) : data->Data.Status ? DoneColor : data->Data.Farbe;
+    PaintListItem(painter, rect, state, ListBox_Heute->ItemText(index), color);
+}
+
+// ---- navigation
+
+void TForm_Kalender::GotoDatum(const QDateTime& datum)
+{
+    if (FChangeLocked)
+        return;
+    ZelvoTerminKalender1->SetDatum(datum);
+    LoadTermine();
+}
+
+void TForm_Kalender::ChangeKalenderMode(TermKal::TKalenderMode mode)
+{
+    TB_Woche->setChecked(mode == TermKal::kmWoche);
+    TB_Monat->setChecked(mode == TermKal::kmMonat);
+    ZelvoTerminKalender1->SetKalenderMode(mode);
+    GotoDatum(ZelvoTerminKalender1->Datum());
+}
+
+void TForm_Kalender::ZelvoTerminKalender1ChangeMode()
+{
+    const TNavigationHints hints = NavigationHints(ZelvoTerminKalender1->KalenderMode());
+    TB_Back->setToolTip(hints.Back);
+    TB_Now->setToolTip(hints.Now);
+    TB_Next->setToolTip(hints.Next);
+}
+
+void TForm_Kalender::ZelvoTerminKalender1DatumChange(const QDateTime& datum)
+{
+    if (ZelvoMonthCalendar1->CalDate() != datum.date())
+        ZelvoMonthCalendar1->SetCalDate(datum.date());
+}
+
+void TForm_Kalender::ZelvoTerminKalender1Selected(const QDate& datum)
+{
+    if (ZelvoMonthCalendar1->CalDate() != datum)
+        ZelvoMonthCalendar1->SetCalDate(datum);
+}
+
+void TForm_Kalender::ZelvoMonthCalendar1ItemClick(const QString& dateText)
+{
+    QDate date;
+    if (TryStrToDate(dateText, date))
+        GotoDatum(date);
+}
+
+void TForm_Kalender::ZelvoMonthCalendar1MonthChange()
+{
+    GotoDatum(ZelvoMonthCalendar1->CalDate());
+}
+
+void TForm_Kalender::TB_BackClick()
+{
+    GotoDatum(StepKalenderDatum(ZelvoTerminKalender1->Datum(), ZelvoTerminKalender1->KalenderMode(), -1));
+}
+
+void TForm_Kalender::TB_NowClick()
+{
+    GotoDatum(KalenderToday());
+}
+
+void TForm_Kalender::TB_NextClick()
+{
+    GotoDatum(StepKalenderDatum(ZelvoTerminKalender1->Datum(), ZelvoTerminKalender1->KalenderMode(), 1));
+}
+
+void TForm_Kalender::TB_WocheClick()
+{
+    ChangeKalenderMode(TermKal::kmWoche);
+}
+
+void TForm_Kalender::TB_MonatClick()
+{
+    ChangeKalenderMode(TermKal::kmMonat);
+}
+
+void TForm_Kalender::TB_HelpClick()
+{
+    ShowHelpContext(1000);
+}
+
+void TForm_Kalender::TB_CloseClick()
+{
+    close();
+}
+
+void TForm_Kalender::Timer1Timer()
+{
+    SetEnabledIfDiffers(TB_Gruppe_Edit, GruppenDialogReady && ListBox_Gruppen->ItemIndex() >= 0);
+    SetEnabledIfDiffers(TB_Gruppe_Delete, GruppenDialogReady && ListBox_Gruppen->ItemIndex() >= 0);
+    SetEnabledIfDiffers(TB_Termin_New, TerminDialogReady && ListBox_Gruppen->count() > 0);
+}
+
+bool TForm_Kalender::FormKeyDown(QKeyEvent* event)
+{
+    // No Ctrl combination reaches any control of the window.
+    if (event->modifiers() & Qt::ControlModifier)
+        return true;
+    auto run = [](QToolButton* button) {
+        if (button->isEnabled())
+            button->click();
+        return true;
+    };
+    switch (event->key()) {
+    case Qt::Key_F1: return run(TB_Help);
+    case Qt::Key_F2: return run(TB_Back);
+    case Qt::Key_F3: return run(TB_Now);
+    case Qt::Key_F4: return run(TB_Next);
+    case Qt::Key_F5: return run(TB_Woche);
+    case Qt::Key_F6: return run(TB_Monat);
+    case Qt::Key_F7: return run(TB_Search);
+    case Qt::Key_F8: return run(TB_Print);
+    case Qt::Key_F9: return run(TB_Config);
+    case Qt::Key_F10: return run(TB_Backup);
+    case Qt::Key_F11: return run(TB_Info);
+    case Qt::Key_F12:
+        ZelvoSnapLine_MC->DoClick();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- panels
+
+void TForm_Kalender::Panel_HeuteResize()
+{
+    ListBox_Heute->viewport()->update();
+}
+
+void TForm_Kalender::Panel_MCResize()
+{
+    ZelvoMonthCalendar1->move(MonthCalendarLeft(Panel_MC->width(), ZelvoMonthCalendar1->width()), 5);
+}
+
 bool TForm_Kalender::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ListBox_Gruppen->viewport() && event->type() == QEvent::MouseButtonRelease)
@@ -286,8 +729,14 @@ bool TForm_Kalender::eventFilter(QObject* watched, QEvent* event)
     else if (watched == ListBox_Gruppen && event->type() == QEvent::KeyPress
              && ListBox_GruppenKeyDown(static_cast<QKeyEvent*>(event)->key()))
         return true;
+    else if (watched == Panel_MC && event->type() == QEvent::Resize)
+        Panel_MCResize();
+    else if (watched == Panel_Heute && event->type() == QEvent::Resize)
+        Panel_HeuteResize();
     return QWidget::eventFilter(watched, event);
 }
+
+// ---- settings
 
 void TForm_Kalender::LoadSettings()
 {
@@ -303,9 +752,8 @@ void TForm_Kalender::LoadSettings()
 
     FSplitterDizavove = s.SplitterDizavove;
     FSplitterGruppen = s.SplitterGruppen;
-    // Until the splitters exist, keep the column usable whatever the file says.
-    Panel_Gruppen->setFixedWidth(std::clamp(FSplitterDizavove, 180, 400));
-    Panel_Heute->setFixedHeight(std::clamp(FSplitterGruppen, 60, 300));
+    if (isVisible())
+        ApplySplitterSizes();
 
     Region = s.Region;
     SmallFont = s.SmallFont;
@@ -331,8 +779,8 @@ bool TForm_Kalender::SaveSettings()
     s.Top = y();
     s.Width = width();
     s.Height = height();
-    s.SplitterDizavove = FSplitterDizavove;
-    s.SplitterGruppen = FSplitterGruppen;
+    s.SplitterDizavove = GroupsColumnWidth();
+    s.SplitterGruppen = TodayPanelHeight();
     s.Region = Region;
     s.SmallFont = SmallFont;
     s.DoubleLine = DoubleLine;

@@ -1,10 +1,20 @@
 #pragma once
 // The calendar program's main window.
+#include "controls/calendar/TerminKalenderTypes.h"
+#include "rules/TerminRow.h"
+
+#include <QDateTime>
 #include <QStringList>
 #include <QWidget>
 
-class QLabel;
+class QSplitter;
+class QTimer;
+class QToolButton;
+class TKalenderGradPanel;
+class TKalenderSnapLine;
 class TZelvoDsgListBox;
+class TZelvoMonthCalendar;
+class TZelvoTerminKalender;
 struct TOwnerDrawState;
 
 class TForm_Kalender : public QWidget {
@@ -34,44 +44,114 @@ public:
     // Inverts the check mark of a list entry, repaints and reloads.
     void ToggleGruppe(int index);
 
+    // Reloads the calendar's entries of the shown period and the today list.
     void LoadTermine();
+    void AddSingleTermin(const TTerminRow& row);
+    void AddSerienTermin(const TTerminRow& row);
+    void GotoDatum(const QDateTime& datum);
+    void GotoDatum(const QDate& datum) { GotoDatum(datum.startOfDay()); }
+    void ChangeKalenderMode(TermKal::TKalenderMode mode);
 
     void LoadSettings();
     bool SaveSettings();
 
+    // Parts, for start-up and tests.
     TZelvoDsgListBox* GruppenList() const { return ListBox_Gruppen; }
+    TZelvoDsgListBox* HeuteList() const { return ListBox_Heute; }
+    TZelvoTerminKalender* TerminKalender() const { return ZelvoTerminKalender1; }
+    TZelvoMonthCalendar* MonthCalendar() const { return ZelvoMonthCalendar1; }
+    TKalenderGradPanel* StatusPanel() const { return GradPanel_Status; }
+    TKalenderSnapLine* SnapLine() const { return ZelvoSnapLine_MC; }
+    QWidget* MonthCalendarPanel() const { return Panel_MC; }
+    // The tool button of that name (TB_Back ...), nullptr for an unknown name.
+    QToolButton* ToolButton(const QString& name) const;
     bool StartMaximized() const { return FStartMaximized; }
-    int GroupsColumnWidth() const { return FSplitterDizavove; }
-    int TodayPanelHeight() const { return FSplitterGruppen; }
+    int GroupsColumnWidth() const;
+    int TodayPanelHeight() const;
+
+signals:
+    // Every completed or broken-off LoadTermine, for whoever counts reloads.
+    void TermineLoaded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CreateToolBar();
+    QToolButton* AddToolButton(const QString& name, const QString& caption, const QString& hint,
+                               const QString& icon, void (TForm_Kalender::*handler)());
+    void AddToolSeparator();
+
+    bool FormKeyDown(QKeyEvent* event);
+    void Timer1Timer();
+    void TB_BackClick();
+    void TB_NowClick();
+    void TB_NextClick();
+    void TB_WocheClick();
+    void TB_MonatClick();
+    void TB_HelpClick();
+    void TB_CloseClick();
+    void Unavailable() {}
+
     void ListBox_GruppenDrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state);
     void ListBox_GruppenMouseUp(QPoint position);
     bool ListBox_GruppenKeyDown(int key);
+    void ListBox_HeuteDrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state);
+    void Panel_HeuteResize();
+    void Panel_MCResize();
+    void ZelvoTerminKalender1ChangeMode();
+    void ZelvoTerminKalender1DatumChange(const QDateTime& datum);
+    void ZelvoTerminKalender1Selected(const QDate& datum);
+    void ZelvoMonthCalendar1ItemClick(const QString& dateText);
+    void ZelvoMonthCalendar1MonthChange();
+    void LoadHeute(const QStringList& gruppenIDs);
     void UpdateStatus();
+    void ApplySplitterSizes();
 
     QWidget* ZelvoToolBar_Kalender;
+    QToolButton* TB_Gruppe_Add = nullptr;
+    QToolButton* TB_Gruppe_Edit = nullptr;
+    QToolButton* TB_Gruppe_Delete = nullptr;
+    QToolButton* TB_Termin_New = nullptr;
+    QToolButton* TB_Back = nullptr;
+    QToolButton* TB_Now = nullptr;
+    QToolButton* TB_Next = nullptr;
+    QToolButton* TB_Woche = nullptr;
+    QToolButton* TB_Monat = nullptr;
+    QToolButton* TB_Search = nullptr;
+    QToolButton* TB_Print = nullptr;
+    QToolButton* TB_HTML = nullptr;
+    QToolButton* TB_Config = nullptr;
+    QToolButton* TB_Backup = nullptr;
+    QToolButton* TB_Help = nullptr;
+    QToolButton* TB_Info = nullptr;
+    QToolButton* TB_Close = nullptr;
     QWidget* Panel_Back;
+    QSplitter* Splitter_Kalender;
     QWidget* Panel_Gruppen;
-    QLabel* VCap_Gruppen;
+    QSplitter* Splitter_Gruppen;
+    TKalenderGradPanel* VCap_Gruppen;
     TZelvoDsgListBox* ListBox_Gruppen;
     QWidget* Panel_Heute;
-    QLabel* GradPanel_Heute;
+    TKalenderGradPanel* GradPanel_Heute;
     TZelvoDsgListBox* ListBox_Heute;
     QWidget* Panel_MC;
+    TKalenderSnapLine* ZelvoSnapLine_MC;
+    TZelvoMonthCalendar* ZelvoMonthCalendar1;
     QWidget* Panel_Kalender;
-    QLabel* GradPanel_Status;
+    TZelvoTerminKalender* ZelvoTerminKalender1;
+    TKalenderGradPanel* GradPanel_Status;
+    QTimer* Timer1;
+    QObject* FKeyPreview = nullptr;
 
     bool FChangeLocked = false;
     QString FPopupID;
     bool FStartMaximized = false;
     bool FDestroyed = false;
     bool FSettingsSaved = false;
-    // Sizes of the left column and the today panel, kept until their splitters can change them.
+    bool FSplittersApplied = false;
+    // Sizes of the left column and the today panel from the settings, until the splitters show them.
     int FSplitterDizavove = 180;
     int FSplitterGruppen = 100;
 };

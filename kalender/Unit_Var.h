@@ -34,3 +34,12 @@ public:
     QString Gruppe_ID;
     bool Checked = false;
 };
+
+#include "rules/TerminData.h"
+
+// The object of a today-list item.
+class THeuteItemData : public TListItemObject {
+public:
+    explicit THeuteItemData(const Unit_Var::TTerminData& data) : Data(data) {}
+    Unit_Var::TTerminData Data;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// "Dizavove --agenda": the period the main window would show for a date, as text, without a window.
+#include "controls/calendar/TerminKalenderLayout.h"
+#include "controls/calendar/TerminKalenderTypes.h"
+
+#include <QDate>
+#include <QStringList>
+#include <vector>
+
+// One line per shown day ("dd.mm.yyyy", a blank and the holiday name of the region when there is
+// one), each followed by its entry lines as the day cell shows them, indented by two blanks.
+QStringList AgendaLines(const TermKal::TDateRange& range, const std::vector<TermKal::TTerminData>& entries,
+                        int Region);
+
+struct TAgendaResult {
+    int ExitCode = 0;
+    QString Out; // the agenda, lines ended by '\n'
+    QString Err; // German messages for standard error
+};
+
+// Reads CONFIG/Region and GRUPPEN/Checked from the settings file and the entries from the database
+// file, both only read; a missing or unreadable database gives exit code 1.
+TAgendaResult BuildAgenda(const QString& databaseFile, const QString& iniFileName, const QDate& datum,
+                          TermKal::TKalenderMode mode);

@@ -1,0 +1,42 @@
+#pragma once
+// Loading the appointment calendar's entries for a shown period, free of any window: the main
+// window hands the entries to its calendar control, the agenda prints them.
+#include "controls/calendar/TerminKalenderTypes.h"
+#include "rules/TerminRow.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TSQLiteDatabase;
+
+using TTerminSink = std::function<void(const TermKal::TTerminData&)>;
+
+// A stored time the program cannot show (shorter than six characters, or no clock time): such a
+// row stops the loading and is reported for correction.
+bool IsFaultyZeit(const QString& zeit);
+
+// The entry of a single appointment row, as it goes to the calendar control.
+TermKal::TTerminData SingleTerminEntry(const TTerminRow& row);
+
+// Every occurrence of a series row in From..To; nothing for a row whose Intervall or Datum does not
+// parse.
+void AddSerienEntries(const TTerminRow& row, const QDate& From, const QDate& To, int Region, const TTerminSink& add);
+
+// Runs the range query for From..To restricted to the groups (plain identifiers; an empty list
+// selects nothing) and hands every entry to `add` in the order of the rows. Stops at the first row
+// with a faulty time and returns its Termin_ID; the empty text when every row was read. Nothing
+// when tab_termine is missing. Engine errors are raised as ESQLiteException.
+QString LoadKalenderEntries(TSQLiteDatabase& db, const QDate& From, const QDate& To, const QStringList& GroupIDs,
+                            int Region, const TTerminSink& add);
+
+// The quoted lines of GetCheckedGruppenIDs ("\"GR00000001\",") back as plain identifiers.
+QStringList UnquoteGruppenIDs(const QStringList& quoted);
+
+// The groups a check-mark text (GRUPPEN/Checked) ticks in a freshly loaded list: position p is
+// ticked exactly when character p is "1"; groups beyond the text stay unticked.
+QStringList CheckedGruppenIDs(const QStringList& gruppenIDs, const QString& checkedText);
+
+inline const QString FaultyTerminMessage =
+    QStringLiteral("Es wurde ein fehlerhafter Termin gefunden! Bitte korrigieren Sie die Zeitangabe.");

@@ -1,0 +1,28 @@
+#include "kalender/KalenderNavigation.h"
+
+#include "store/FormatSettings.h"
+
+TNavigationHints NavigationHints(TermKal::TKalenderMode mode)
+{
+    if (mode == TermKal::kmWoche)
+        return {QStringLiteral("Eine Woche zurück (F2)"), QStringLiteral("Aktuelle Woche (F3)"),
+                QStringLiteral("Eine Woche vor (F4)")};
+    return {QStringLiteral("Einen Monat zurück (F2)"), QStringLiteral("Aktueller Monat (F3)"),
+            QStringLiteral("Einen Monat vor (F4)")};
+}
+
+QDateTime StepKalenderDatum(const QDateTime& datum, TermKal::TKalenderMode mode, int direction)
+{
+    const int step = direction < 0 ? -1 : 1;
+    // QDate::addMonths clamps the day to the end of a shorter month.
+    return mode == TermKal::kmWoche ? datum.addDays(7 * step) : datum.addMonths(step);
+}
+
+QString StatusDateText(const QDateTime& now)
+{
+    int weekYear = 0;
+    const int week = now.date().weekNumber(&weekYear);
+    return FormatDateTime(QStringLiteral("dddd, dd. mmmm yyyy"), now.date())
+         + QStringLiteral("  (%1. KW)").arg(week)
+         + QStringLiteral("  ") + FormatDateTime(QStringLiteral("hh:nn"), now.time()) + QStringLiteral(" Uhr");
+}
