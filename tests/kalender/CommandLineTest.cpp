@@ -20,6 +20,13 @@ TEST(CommandLine, OptionsAndMistakes)
         {"screenshot without file", {"--screenshot"}, M::Invalid, ""},
         {"screenshot with empty file", {"--screenshot="}, M::Invalid, ""},
         {"unknown option", {"--drucken"}, M::Invalid, ""},
+        {"agenda", {"--agenda"}, M::Agenda, ""},
+        {"agenda with date and week", {"--week", "--agenda", "--date", "2024-02-29"}, M::Agenda, ""},
+        {"date without agenda", {"--date", "2024-02-29"}, M::Invalid, ""},
+        {"agenda with a day that does not exist", {"--agenda", "--date", "2023-02-29"}, M::Invalid, ""},
+        {"agenda with a German date", {"--agenda", "--date", "29.02.2024"}, M::Invalid, ""},
+        {"agenda without the date", {"--agenda", "--date"}, M::Invalid, ""},
+        {"agenda and screenshot", {"--agenda", "--screenshot", "/tmp/b.png"}, M::Invalid, "/tmp/b.png"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -28,4 +35,10 @@ TEST(CommandLine, OptionsAndMistakes)
         EXPECT_EQ(cmd.ScreenshotFile, row.screenshot);
         EXPECT_EQ(cmd.Mode == M::Invalid, !cmd.Error.isEmpty());
     }
+    const TCommandLine week = ParseCommandLine({"--agenda", "--date=2024-02-29", "--week"});
+    EXPECT_EQ(week.AgendaDate, QDate(2024, 2, 29));
+    EXPECT_TRUE(week.AgendaWeek);
+    const TCommandLine today = ParseCommandLine({"--agenda"});
+    EXPECT_FALSE(today.AgendaDate.isValid());
+    EXPECT_FALSE(today.AgendaWeek);
 }

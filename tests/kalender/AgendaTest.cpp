@@ -1,0 +1,177 @@
+// "Dizavove --agenda" run as the real program on a small database in scratch folders.
+#include "store/SQLiteTable3.h"
+#include "tests/kalender/KalenderFixture.h"
+#include "tests/support/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+class AgendaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDir.isValid());
+        QDir().mkpath(DataFolder());
+        QDir().mkpath(ConfigFolder());
+        QDir().mkpath(FDir.path() + "Heim");
+    }
+
+    QString ConfigFolder() const { return FDir.path() + "Konfig ü/Zelvo Vadazovezivura/"; }
+    QString DataFolder() const { return FDir.path() + "Doku mente/Zelvo Vadazovezivura/"; }
+    QString DatabaseFile() const { return DataFolder() + "Dizavove.dbs"; }
+    QString IniFile() const { return ConfigFolder() + "Dizavove.ini"; }
+
+    void WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    // Bayern; the second group is not ticked.
+    void MakeFixture()
+    {
+        {
+            TSQLiteDatabase db(DatabaseFile());
+            CreateTables(db);
+            InsertGruppe(db, "GR00000001", "Meine Termine");
+            InsertGruppe(db, "GR00000002", "Arbeit");
+            // Mondays from 30 December 2024; 6 January is a holiday in Bayern.
+            InsertTermin(db, {"TM00000001", "GR00000001", "2024-12-30", "18:00:00", "Training", "0", "2", "0"});
+            InsertTermin(db, {"TM00000002", "GR00000001", "2024-12-30", "07:00:00", "Zeitung", "0", "2", "1"});
+            InsertTermin(db, {"TM00000003", "GR00000001", "2025-01-06", "00:00:00", "Neujahrsempfang", "1"});
+            InsertTermin(db, {"TM00000004", "GR00000002", "2025-01-08", "10:00:00", "Geheim"});
+            InsertTermin(db, {"TM00000005", "GR00000001", "2025-01-08", "09:30:00", "Zahnarzt Müller"});
+            InsertTermin(db, {"TM00000006", "GR00000001", "2025-01-01", "00:10:00", "Sekt"});
+        }
+        WriteFile(IniFile(), "[CONFIG]\nRegion=2\n[GRUPPEN]\nChecked=10\n");
+    }
+
+    struct Result {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+
+    Result Run(const QStringList& args)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", FDir.path() + "Heim");
+        env.insert("XDG_CONFIG_HOME", FDir.path() + "Konfig ü");
+        env.insert("XDG_DOCUMENTS_DIR", FDir.path() + "Doku mente");
+        env.insert("XDG_RUNTIME_DIR", FDir.path() + "Lauf");
+        // No display is needed, and none may be used.
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(DIZAVOVE_BINARY), args);
+        Result r;
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << "Dizavove did not end";
+            return r;
+        }
+        r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        r.out = QString::fromUtf8(process.readAllStandardOutput());
+        r.err = QString::fromUtf8(process.readAllStandardError());
+        return r;
+    }
+
+    TempDir FDir;
+};
+} // namespace
+
+TEST_F(AgendaTest, WeekWithAHolidayThatTheSeriesSkips)
+{
+    MakeFixture();
+    const Result r = Run({"--agenda", "--week", "--date", "2025-01-08"});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.toStdString(), "06.01.2025 Heilige 3 Könige\n"
+                     "  : Neujahrsempfang\n"
+                     "  07:00 Zeitung\n"
+                     "07.01.2025\n"
+                     "08.01.2025\n"
+                     "  09:30 Zahnarzt Müller\n"
+                     "09.01.2025\n"
+                     "10.01.2025\n"
+                     "11.01.2025\n"
+                     "12.01.2025\n");
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+}
+
+TEST_F(AgendaTest, MonthInWholeWeeksAndTheFaultyRowRule)
+{
+    MakeFixture();
+    {
+        TSQLiteDatabase db(DatabaseFile());
+        // Sorts after every well-formed time, so only it is missing.
+        InsertTermin(db, {"TM00000007", "GR00000001", "2025-01-15", "9:30", "Kaputt"});
+    }
+    const QByteArray iniBefore = [&] {
+        QFile f(IniFile());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    const Result r = Run({"--agenda", "--date=2025-01-31"});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QString expected;
+    for (QDate d(2024, 12, 30); d <= QDate(2025, 2, 2); d = d.addDays(1)) {
+        expected += d.toString("dd.MM.yyyy");
+        if (d == QDate(2025, 1, 1))
+            expected += " Neujahr";
+        if (d == QDate(2025, 1, 6))
+            expected += " Heilige 3 Könige\n  : Neujahrsempfang";
+        if (d == QDate(2025, 1, 1))
+            expected += "\n  00:10 Sekt";
+        if (d.dayOfWeek() == 1)
+            expected += "\n  07:00 Zeitung";
+        if (d == QDate(2025, 1, 8))
+            expected += "\n  09:30 Zahnarzt Müller";
+        if (d.dayOfWeek() == 1 && d != QDate(2025, 1, 6))
+            expected += "\n  18:00 Training";
+        expected += "\n";
+    }
+    EXPECT_EQ(r.out.toStdString(), expected.toStdString());
+    EXPECT_TRUE(r.err.startsWith("Es wurde ein fehlerhafter Termin gefunden! Bitte korrigieren Sie die Zeitangabe."))
+        << r.err.toStdString();
+    // Nothing is written: no settings, no lock, no folder.
+    QFile f(IniFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), iniBefore);
+    EXPECT_FALSE(QFileInfo::exists(FDir.path() + "Lauf"));
+}
+
+TEST_F(AgendaTest, ADatabaseThatCannotBeReadEndsWithAMessageAndExitCode1)
+{
+    struct Row {
+        const char* name;
+        QByteArray contents; // empty: no file at all
+    };
+    const Row rows[] = {
+        {"missing database", {}},
+        {"garbage database", QByteArray("Das ist keine Datenbank, sondern nur Text. ").repeated(50)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(DatabaseFile());
+        if (!row.contents.isEmpty())
+            WriteFile(DatabaseFile(), row.contents);
+        const Result r = Run({"--agenda"});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(r.err.startsWith("Die Datenbank")) << r.err.toStdString();
+        EXPECT_EQ(QFileInfo::exists(DatabaseFile()), !row.contents.isEmpty());
+        if (!row.contents.isEmpty()) {
+            QFile f(DatabaseFile());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), row.contents);
+        }
+    }
+}
