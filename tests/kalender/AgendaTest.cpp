@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -174,4 +175,22 @@ TEST_F(AgendaTest, ADatabaseThatCannotBeReadEndsWithAMessageAndExitCode1)
             EXPECT_EQ(f.readAll(), row.contents);
         }
     }
+}
+
+TEST_F(AgendaTest, WithoutADateTheMonthOfTodayIsPrinted)
+{
+    MakeFixture();
+    // The run may pass midnight; either day's month counts.
+    const QDate before = QDate::currentDate();
+    const Result r = Run({"--agenda"});
+    const QDate after = QDate::currentDate();
+    EXPECT_EQ(r.exitCode, 0);
+    auto firstLine = [](const QDate& today) {
+        const QDate first(today.year(), today.month(), 1);
+        return first.addDays(1 - first.dayOfWeek()).toString("dd.MM.yyyy");
+    };
+    const QString head = r.out.section('\n', 0, 0).left(10);
+    EXPECT_TRUE(head == firstLine(before) || head == firstLine(after)) << head.toStdString();
+    const int days = int(r.out.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^\\d\\d\\.")).size());
+    EXPECT_TRUE(days % 7 == 0 && days >= 28 && days <= 42) << days;
 }

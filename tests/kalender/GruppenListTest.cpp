@@ -150,7 +150,7 @@ TEST_F(GruppenListTest, SettingsRestoreTheCheckMarksAndTheEndWritesThemBack)
 
     TIniFile ini(IniFileName);
     EXPECT_EQ(ini.ReadString("GRUPPEN", "Checked", ""), "101");
-    // The splitter sizes go back as they came until the splitters can change them.
+    // A window never shown gives the splitter sizes back as they came.
     EXPECT_EQ(ini.ReadInteger("SPLITTER", "Dizavove", 0), 230);
     EXPECT_EQ(ini.ReadInteger("SPLITTER", "Gruppen", 0), 3000);
     EXPECT_EQ(ini.ReadInteger("CONFIG", "Region", -5), 0);

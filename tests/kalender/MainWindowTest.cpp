@@ -17,7 +17,9 @@
 #include "tests/kalender/KalenderFixture.h"
 #include "tests/support/TempDir.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
@@ -397,4 +399,69 @@ TEST_F(MainWindowTest, TheStatusBarKeepsDateTimeAndWeekCurrentByItself)
     QTest::qWait(1200);
     EXPECT_TRUE(form.StatusPanel()->StatusText().endsWith("  (6. KW)  00:01 Uhr"))
         << form.StatusPanel()->StatusText().toStdString();
+}
+
+TEST_F(MainWindowTest, LayoutSizesAndTheSmallestWindow)
+{
+    TForm_Kalender& form = Open();
+    form.resize(600, 400);
+    QTest::qWait(20);
+    EXPECT_EQ(form.size(), QSize(600, 400));
+    form.resize(500, 300);
+    QTest::qWait(20);
+    EXPECT_EQ(form.size(), QSize(600, 400));
+    EXPECT_EQ(form.findChild<QWidget*>("ZelvoToolBar_Kalender")->height(), 30);
+    EXPECT_EQ(form.StatusPanel()->height(), 21);
+    EXPECT_EQ(form.StatusPanel()->geometry().bottom(), form.height() - 1);
+    EXPECT_EQ(form.MonthCalendar()->size(), QSize(180, 174));
+    EXPECT_EQ(form.MonthCalendarPanel()->height(), 179);
+    EXPECT_GE(form.GroupsColumnWidth(), 180);
+    EXPECT_GE(form.TodayPanelHeight(), 100);
+    EXPECT_EQ(form.GruppenList()->ItemHeight(), 20);
+    EXPECT_EQ(form.windowTitle().left(29), "Zelvo Vadazovezivura (64-bit)");
+}
+
+TEST_F(MainWindowTest, TodayListPaintsDoneEntriesGreyAndOthersInTheirColour)
+{
+    SQLiteDB->ExecSQL("UPDATE tab_termine SET Farbe = '$000000C0' WHERE Termin_ID = 'TM00000001'");
+    SQLiteDB->ExecSQL("UPDATE tab_termine SET Farbe = '$00C00000', Status = 1 WHERE Termin_ID = 'TM00000002'");
+    TForm_Kalender& form = Open();
+    TZelvoDsgListBox* list = form.HeuteList();
+    list->SetItemIndex(-1);
+    const QImage image = list->viewport()->grab().toImage();
+    auto hasColour = [&](int row, QRgb colour) {
+        const QRect r = list->visualRect(list->model()->index(row, 0));
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (image.pixel(x, y) == colour)
+                    return true;
+        return false;
+    };
+    ASSERT_EQ(list->ItemText(0), ": Messe");
+    EXPECT_TRUE(hasColour(0, qRgb(0xAF, 0xB9, 0xC3))); // done: $C3B9AF whatever its colour
+    EXPECT_FALSE(hasColour(0, qRgb(0x00, 0x00, 0xC0)));
+    EXPECT_TRUE(hasColour(1, qRgb(0xC0, 0x00, 0x00))); // $000000C0 is red
+}
+
+TEST_F(MainWindowTest, ADatabaseErrorWhileLoadingIsShownAndTheCursorComesBack)
+{
+    TForm_Kalender& form = Open();
+    EXPECT_EQ(EntryCount(), 7);
+    SQLiteDB->ExecSQL("DROP TABLE tab_termine");
+    SQLiteDB->ExecSQL("CREATE TABLE tab_termine (Termin_ID VARCHAR(10))");
+    QSignalSpy loads(&form, &TForm_Kalender::TermineLoaded);
+    form.LoadTermine();
+    EXPECT_EQ(loads.count(), 1);
+    ASSERT_EQ(FMessages.size(), 1);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(EntryCount(), 0);
+
+    // Without the table the calendar stays empty and nothing is reported.
+    FMessages.clear();
+    SQLiteDB->ExecSQL("DROP TABLE tab_termine");
+    form.LoadTermine();
+    EXPECT_TRUE(FMessages.isEmpty());
+    EXPECT_EQ(EntryCount(), 0);
+    EXPECT_EQ(form.HeuteList()->count(), 0);
+    EXPECT_TRUE(form.TerminKalender()->KalenderTage().at(30)->Termine().empty());
 }
