@@ -12,6 +12,7 @@
 #include "kalender/KalenderSnapLine.h"
 #include "kalender/Unit_Kalender.h"
 #include "kalender/Unit_Var.h"
+#include "platform/HelpWindow.h"
 #include "platform/IniFile.h"
 #include "store/MessageDlg.h"
 #include "tests/kalender/KalenderFixture.h"
@@ -351,6 +352,16 @@ TEST_F(MainWindowTest, ToolBarButtonsInOrderWithHintsAndOnlyWorkingOnesEnabled)
         EXPECT_GT(button->x(), lastX);
         lastX = button->x();
     }
+    // F1 opens the main window's help topic.
+    Key(Qt::Key_F1);
+    THelpWindow* help = CurrentHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->Browser()->source().toString().contains(HelpPageUrl(1000).section('/', -1)))
+        << help->Browser()->source().toString().toStdString();
+    help->close();
+    QTest::qWait(10);
+
     QTest::mouseClick(form.ToolButton("TB_Close"), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(QFile::exists(IniFileName));
@@ -396,7 +407,8 @@ TEST_F(MainWindowTest, TheStatusBarKeepsDateTimeAndWeekCurrentByItself)
     EXPECT_TRUE(first.contains("31.")) << first.toStdString();
     EXPECT_TRUE(first.contains("  (5. KW)  10:00 Uhr")) << first.toStdString();
     PinNow(QDateTime(QDate(2024, 2, 5), QTime(0, 1)));
-    QTest::qWait(1200);
+    // The panel's own one-second check picks the change up; nothing else is called.
+    QTest::qWaitFor([&] { return form.StatusPanel()->StatusText().endsWith("  (6. KW)  00:01 Uhr"); }, 10000);
     EXPECT_TRUE(form.StatusPanel()->StatusText().endsWith("  (6. KW)  00:01 Uhr"))
         << form.StatusPanel()->StatusText().toStdString();
 }
