@@ -54,19 +54,27 @@ void AddSerienEntries(const TTerminRow& row, const QDate& From, const QDate& To,
     });
 }
 
-QString LoadKalenderEntries(TSQLiteDatabase& db, const QDate& From, const QDate& To, const QStringList& GroupIDs,
-                            int Region, const TTerminSink& add)
+QString ForEachKalenderRow(TSQLiteDatabase& db, const QDate& From, const QDate& To, const QStringList& GroupIDs,
+                           const TRowSink& onRow)
 {
     const std::vector<TTerminRow> rows = QueryRangeRows(db, From, To, GroupIDs);
     for (const TTerminRow& row : rows) {
         if (IsFaultyZeit(row.Zeit))
             return row.Termin_ID;
-        if (RepetitionCode(row.Intervall) != 0)
+        onRow(row, RepetitionCode(row.Intervall) != 0);
+    }
+    return QString();
+}
+
+QString LoadKalenderEntries(TSQLiteDatabase& db, const QDate& From, const QDate& To, const QStringList& GroupIDs,
+                            int Region, const TTerminSink& add)
+{
+    return ForEachKalenderRow(db, From, To, GroupIDs, [&](const TTerminRow& row, bool serie) {
+        if (serie)
             AddSerienEntries(row, From, To, Region, add);
         else
             add(SingleTerminEntry(row));
-    }
-    return QString();
+    });
 }
 
 QStringList UnquoteGruppenIDs(const QStringList& quoted)

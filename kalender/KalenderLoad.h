@@ -25,9 +25,16 @@ TermKal::TTerminData SingleTerminEntry(const TTerminRow& row);
 void AddSerienEntries(const TTerminRow& row, const QDate& From, const QDate& To, int Region, const TTerminSink& add);
 
 // Runs the range query for From..To restricted to the groups (plain identifiers; an empty list
-// selects nothing) and hands every entry to `add` in the order of the rows. Stops at the first row
-// with a faulty time and returns its Termin_ID; the empty text when every row was read. Nothing
-// when tab_termine is missing. Engine errors are raised as ESQLiteException.
+// selects nothing) and hands every row to `onRow` in order, telling whether it is a series (an
+// Intervall 1..8). Stops at the first row with a faulty time and returns its Termin_ID; the empty
+// text when every row was read. Nothing when tab_termine is missing. Engine errors are raised as
+// ESQLiteException.
+using TRowSink = std::function<void(const TTerminRow& row, bool serie)>;
+QString ForEachKalenderRow(TSQLiteDatabase& db, const QDate& From, const QDate& To, const QStringList& GroupIDs,
+                           const TRowSink& onRow);
+
+// ForEachKalenderRow with every entry of the rows handed to `add`: a single appointment once, a
+// series once per occurrence in From..To.
 QString LoadKalenderEntries(TSQLiteDatabase& db, const QDate& From, const QDate& To, const QStringList& GroupIDs,
                             int Region, const TTerminSink& add);
 

@@ -530,13 +530,11 @@ void TForm_Kalender::LoadTermine()
         if (SQLiteDB && SQLiteDB->TableExists(QStringLiteral("tab_termine"))) {
             {
                 const THourglass hourglass;
-                faultyID = LoadKalenderEntries(*SQLiteDB, ZelvoTerminKalender1->GetFirstDate(),
-                                               ZelvoTerminKalender1->GetLastDate(), gruppenIDs, Region,
-                                               [this](const TermKal::TTerminData& e) {
-                                                   ZelvoTerminKalender1->AddTermin(e.ID, e.Source, e.Datum, e.Zeit,
-                                                                                   e.GanzTag, e.Bezeichnung, e.Farbe,
-                                                                                   e.Intervall, e.Erinnerung, e.Status);
-                                               });
+                faultyID = ForEachKalenderRow(*SQLiteDB, ZelvoTerminKalender1->GetFirstDate(),
+                                              ZelvoTerminKalender1->GetLastDate(), gruppenIDs,
+                                              [this](const TTerminRow& row, bool serie) {
+                                                  serie ? AddSerienTermin(row) : AddSingleTermin(row);
+                                              });
             }
         }
         ZelvoTerminKalender1->UpdateTermine();

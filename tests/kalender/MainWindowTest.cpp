@@ -107,6 +107,14 @@ protected:
 
 TEST_F(MainWindowTest, OpensOnTodaysMonthWithTheCheckedGroupsEntriesAndTheTodayList)
 {
+    {
+        // The show-time set-up loads once, however many settings it hands on.
+        TForm_Kalender probe;
+        QSignalSpy loads(&probe, &TForm_Kalender::TermineLoaded);
+        probe.FormCreate();
+        probe.ShowForm();
+        EXPECT_EQ(loads.count(), 1);
+    }
     TForm_Kalender& form = Open();
     EXPECT_EQ(form.TerminKalender()->KalenderMode(), TermKal::kmMonat);
     EXPECT_EQ(Datum(), QDate(2024, 1, 31));
