@@ -210,9 +210,18 @@ TFormatSettings GermanFormatSettings(const QLocale& locale)
     return s;
 }
 
+QLocale NameLocale(const QLocale& system)
+{
+    // Without a configured locale (C or POSIX) the names would be English in an otherwise German
+    // program; such a user gets the German names.
+    if (system.language() == QLocale::C)
+        return QLocale(QLocale::German, QLocale::Germany);
+    return system;
+}
+
 void SetFormatSettings()
 {
-    record() = GermanFormatSettings(QLocale::system());
+    record() = GermanFormatSettings(NameLocale(QLocale::system()));
 }
 
 void SetFormatSettings(const TFormatSettings& settings)

@@ -47,7 +47,10 @@ struct TFormatSettings {
 // The German record with the month and day names of the given locale.
 TFormatSettings GermanFormatSettings(const QLocale& locale = QLocale::system());
 
-// Installs GermanFormatSettings(QLocale::system()) as the process-wide record.
+// The locale whose month and day names the record takes: the system's, German when none is set.
+QLocale NameLocale(const QLocale& system);
+
+// Installs GermanFormatSettings(NameLocale(QLocale::system())) as the process-wide record.
 void SetFormatSettings();
 // Installs the given record (tests, a fixed locale).
 void SetFormatSettings(const TFormatSettings& settings);

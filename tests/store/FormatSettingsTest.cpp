@@ -28,7 +28,25 @@ TEST_F(GermanRecord, InstalledRecordHasTheGermanSeparators)
     EXPECT_EQ(s.DecimalSeparator, QLatin1Char(','));
     EXPECT_EQ(s.LongMonthNames.size(), 12);
     EXPECT_EQ(s.LongDayNames.size(), 7);
-    EXPECT_EQ(s.LongMonthNames.at(3), QLocale::system().monthName(4));
+    EXPECT_EQ(s.LongMonthNames.at(3), NameLocale(QLocale::system()).monthName(4));
+}
+
+TEST(NameLocale, NamesFollowTheUserLocaleAndAreGermanWithoutOne)
+{
+    struct Row {
+        const char* name;
+        QLocale system;
+        QString december;
+    };
+    const Row rows[] = {
+        {"no locale configured", QLocale::c(), QStringLiteral("Dezember")},
+        {"German user", QLocale(QLocale::German, QLocale::Austria), QStringLiteral("Dezember")},
+        {"French user", QLocale(QLocale::French, QLocale::France), QStringLiteral("décembre")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(GermanFormatSettings(NameLocale(row.system)).LongMonthNames.at(11), row.december);
+    }
 }
 
 TEST_F(GermanRecord, FormatsTheFormsOfTheSystem)
