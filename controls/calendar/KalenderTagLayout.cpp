@@ -54,13 +54,14 @@ TTagLayout LayoutKalenderTag(const QFontMetrics& metrics, QSize size, QDate datu
         if (line.Wrap) {
             line.Text = FitTextToWidth(metrics, full, 2 * textWidth);
             line.TextRect = QRect(QPoint(2, y), QPoint(right - 1, y + 2 * lineHeight - 1));
-            line.HitRect = QRect(QPoint(2, y), QPoint(right - 1, y + lineHeight - 1));
         } else {
             line.Text = FitTextToWidth(metrics, full, textWidth);
             line.TextRect = QRect(QPoint(2, y), QPoint(right - 1, y + lineHeight - 1));
-            const int end = std::min(2 + metrics.horizontalAdvance(line.Text), right);
-            line.HitRect = QRect(QPoint(2, y), QPoint(end - 1, y + lineHeight - 1));
         }
+        // In a cell narrower than its marks the right edge lies left of the text start; the line
+        // then has nothing to hit (a reversed QRect would count as a normal one).
+        const int end = line.Wrap ? right : std::min(2 + metrics.horizontalAdvance(line.Text), right);
+        line.HitRect = QRect(2, y, std::max(0, end - 2), lineHeight);
 
         const int markY = y + (smallFont ? 1 : 2);
         if (termin->Erinnerung)
@@ -78,8 +79,10 @@ TTagLayout LayoutKalenderTag(const QFontMetrics& metrics, QSize size, QDate datu
 int HitTerminRect(const std::vector<QRect>& rects, QPoint point)
 {
     for (std::size_t i = 0; i < rects.size(); ++i) {
-        // QRect::contains already treats right() and bottom() as the last inside pixel.
-        if (rects[i].contains(point))
+        // Compared by hand: QRect::contains would turn a reversed rectangle round and hit it.
+        const QRect& r = rects[i];
+        if (point.x() >= r.left() && point.x() < r.left() + r.width() && point.y() >= r.top()
+            && point.y() < r.top() + r.height())
             return int(i);
     }
     return -1;

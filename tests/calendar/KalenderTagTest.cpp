@@ -126,6 +126,37 @@ TEST(KalenderTagLayoutTest, MarksSitAtTheRightEdge)
     }
 }
 
+TEST(KalenderTagLayoutTest, LineNarrowerThanItsMarksCannotBeHit)
+{
+    struct Row {
+        const char* name;
+        int width;
+        bool doubleLine;
+        bool marks;
+        int hitX;     // a point on the line's row, -1 when nothing may be hit there
+        int expected; // line index found there
+    };
+    const Row rows[] = {
+        {"WideCellStartOfText", 120, false, false, 2, 0},
+        {"WideCellLeftOfText", 120, false, false, 1, -1},
+        {"NarrowCellBothMarks", 30, false, true, 0, -1},
+        {"NarrowCellBothMarksNextPixel", 30, false, true, 1, -1},
+        {"NarrowCellBothMarksWrapped", 30, true, true, 1, -1},
+        {"NarrowCellBothMarksTextStart", 30, true, true, 2, -1},
+    };
+    const QFontMetrics fm = Metrics();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<TTerminData> termine{Termin("TM1", "Arzt", 0, row.marks, row.marks)};
+        const TTagLayout layout =
+            LayoutKalenderTag(fm, QSize(row.width, 100), QDate(2024, 5, 2), {}, Lines(termine), row.doubleLine, false);
+        ASSERT_EQ(layout.Lines.size(), 1u);
+        EXPECT_GE(layout.Lines[0].HitRect.width(), 0);
+        const std::vector<QRect> rects{layout.Lines[0].HitRect};
+        EXPECT_EQ(HitTerminRect(rects, QPoint(row.hitX, fm.height() + 5)), row.expected);
+    }
+}
+
 TEST(KalenderTagLayoutTest, WeekNumberOnMondaysOnly)
 {
     struct Row {
