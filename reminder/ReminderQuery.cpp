@@ -12,7 +12,10 @@ QStringList ReminderQueryLines()
         QStringLiteral("("),
         QStringLiteral("(Intervall BETWEEN 1 AND 8)"),
         QStringLiteral("AND ((Datum <= ") + t + QStringLiteral(")"),
-        QStringLiteral("AND ((EndDatum IS NULL) OR (EndDatum >= ") + t + QStringLiteral(")))"),
+        // An end that is no real "yyyy-mm-dd" date means no end when the row is read (an empty
+        // text sorts before every date and would drop the series): such rows are fetched too.
+        QStringLiteral("AND ((EndDatum IS NULL) OR (EndDatum >= ") + t
+            + QStringLiteral(") OR (date(EndDatum, '+0 days') IS NOT EndDatum)))"),
         QStringLiteral(")"),
         QStringLiteral("OR (Datum BETWEEN ") + t + QStringLiteral(" AND ") + spanEnd + QStringLiteral(")"),
         QStringLiteral(")"),

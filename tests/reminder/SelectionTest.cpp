@@ -102,6 +102,16 @@ std::vector<TDueCase> DueCases()
         {"series_ending_tomorrow_up_to_tomorrow", Mon0505, 0,
          With(Daily("2024-03-01", "5"), [](TTestTermin& t) { t.EndDatum = QStringLiteral("2025-05-06"); }),
          {"05.05.2025  09:00  Serie", "06.05.2025  09:00  Serie"}},
+        // An end that is no date means no end; the query must not drop such a series.
+        {"series_end_empty_runs_on", Mon0505, 0,
+         With(Daily("2024-03-01", "1"), [](TTestTermin& t) { t.EndDatum = QStringLiteral(""); }),
+         {"05.05.2025  09:00  Serie", "06.05.2025  09:00  Serie"}},
+        {"series_end_display_form_runs_on", Mon0505, 0,
+         With(Daily("2024-03-01", "1"), [](TTestTermin& t) { t.EndDatum = QStringLiteral("01.01.2030"); }),
+         {"05.05.2025  09:00  Serie", "06.05.2025  09:00  Serie"}},
+        {"series_end_impossible_runs_on", Mon0505, 0,
+         With(Daily("2024-03-01", "0"), [](TTestTermin& t) { t.EndDatum = QStringLiteral("2025-02-30"); }),
+         {"05.05.2025  09:00  Serie"}},
         {"series_unreadable_start_nothing", Mon0505, 0,
          With(Daily("2024-03-01", "5"), [](TTestTermin& t) { t.Datum = QStringLiteral("2024-02-30"); }), {}},
         // Thursdays from 5 June 2025; 19 June 2025 is Fronleichnam in Bayern (2), not in Berlin (3).
