@@ -107,6 +107,15 @@ void TKalenderTag::SetDatumImMonat(bool value)
 void TKalenderTag::SetTermine(const TermKal::TTerminLines& lines)
 {
     FTermine = lines;
+    // The hit rectangles belong to the lines of the last paint; an index into them could now
+    // point past the new lines. The new lines get theirs with the next paint.
+    FTerminRect.clear();
+    if (FTerminRectIndex >= 0) {
+        if (FHandCursor && FShapeLink)
+            FShapeLink->hide();
+        FTerminRectIndex = -1;
+        SetHandCursor(false);
+    }
     UpdateHint();
     Changed();
 }

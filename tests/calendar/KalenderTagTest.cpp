@@ -6,6 +6,7 @@
 #include "tests/calendar/TerminKalenderTestSupport.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
 #include <QSignalSpy>
@@ -216,6 +217,38 @@ TEST(KalenderTagTest, PaintedCellLeavesOutWhatDoesNotFit)
         }
     }
     EXPECT_LT(darkest, 3 * 60);
+}
+
+TEST(KalenderTagTest, NewLinesForgetTheOldHitRectangles)
+{
+    const std::vector<TTerminData> termine{Termin("TM1", "Eins"), Termin("TM2", "Zwei"), Termin("TM3", "Drei")};
+    QWidget parent;
+    parent.resize(200, 200);
+    TKalenderShape shape(&parent);
+    TKalenderTag tag(&parent);
+    tag.SetShapeLink(&shape);
+    tag.SetDatum(QDate(2024, 5, 2).startOfDay());
+    tag.SetTermine(Lines(termine));
+    tag.resize(140, 150);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    parent.grab();
+    ASSERT_EQ(tag.TerminRects().size(), 3u);
+    const QPoint third = tag.TerminRects()[2].center();
+    QTest::mouseMove(&tag, third);
+    ASSERT_EQ(tag.TerminRectIndex(), 2);
+    ASSERT_TRUE(shape.isVisible());
+
+    // Fewer lines while the third one is hovered: nothing may point at the lost line any more.
+    const std::vector<TTerminData> one{termine[0]};
+    tag.SetLocked(true);
+    tag.SetTermine(Lines(one));
+    EXPECT_TRUE(tag.TerminRects().empty());
+    EXPECT_EQ(tag.TerminRectIndex(), -1);
+    EXPECT_FALSE(shape.isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    QTest::mouseMove(&tag, third + QPoint(1, 0));
+    EXPECT_EQ(tag.TerminRectIndex(), -1);
 }
 
 TEST(KalenderTagTest, HintListsTheLines)
