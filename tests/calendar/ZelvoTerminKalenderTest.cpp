@@ -150,6 +150,32 @@ TEST_F(ZelvoTerminKalenderTest, TinyOrDatelessCalendarBuildsNothingBroken)
     kalender.grab();
 }
 
+TEST_F(ZelvoTerminKalenderTest, CrowdedDayInAnySize)
+{
+    struct Row {
+        const char* name;
+        QSize size;
+    };
+    // March 2024 has five rows: 47 pixels leave rows one pixel high below the header.
+    const Row rows[] = {{"Empty", QSize(0, 0)}, {"OnePixelRows", QSize(700, 47)}, {"Roomy", QSize(700, 500)}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TZelvoTerminKalender kalender;
+        kalender.resize(row.size);
+        kalender.SetDatum(QDate(2024, 3, 13));
+        for (int i = 0; i < 200; ++i)
+            kalender.AddTermin(QString("TM%1").arg(i, 8, 10, QLatin1Char('0')), "GR00000001", QDate(2024, 3, 13),
+                               QTime(0, 0).addSecs(i * 60), false, "Termin", 0, i % 2, i % 3, i % 5);
+        kalender.UpdateTermine();
+        kalender.grab();
+        const TKalenderTag* tag = Tag(kalender, QDate(2024, 3, 13));
+        ASSERT_NE(tag, nullptr);
+        EXPECT_EQ(tag->GetTermineCount(), 200);
+        EXPECT_LT(tag->TerminRects().size(), 40u);
+        EXPECT_EQ(tag->Hint().count(QStringLiteral("\r\n")), 201);
+    }
+}
+
 TEST_F(ZelvoTerminKalenderTest, EntriesReachTheCellsOnlyWithUpdateTermine)
 {
     TZelvoTerminKalender kalender;
