@@ -41,8 +41,10 @@ void TReminderSelection::AddRow(const TTerminRow& row)
 {
     if (RepetitionCode(row.Intervall) != 0)
         AddSeriesOccurrences(row);
-    else
+    else if (row.Datum >= ReminderTodayValue(FToday))
         AddSingleEntry(row);
+    // A single row dated before today came only through the series condition (an Intervall such
+    // as 2.5 that the engine counts between 1 and 8): it is past, not due.
 }
 
 TRemData TReminderSelection::MakeEntry(const TTerminRow& row, const QString& datum) const

@@ -19,7 +19,8 @@ class TReminderSelection {
 public:
     TReminderSelection(const QDate& today, int region);
 
-    // Dispatch by Intervall: an integer 1..8 is a series, anything else a single appointment.
+    // Dispatch by Intervall: an integer 1..8 is a series, anything else a single appointment
+    // (one dated before today is past and gives nothing).
     void AddRow(const TTerminRow& row);
     void AddSingleEntry(const TTerminRow& row);
     void AddSeriesOccurrences(const TTerminRow& row);

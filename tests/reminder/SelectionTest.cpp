@@ -85,6 +85,12 @@ std::vector<TDueCase> DueCases()
         {"intervall_text_is_single", Mon0505, 0,
          With(Single("2025-05-06", "1"), [](TTestTermin& t) { t.Intervall = QStringLiteral("x"); }),
          {"06.05.2025  09:00  Arzt"}},
+        // The engine counts 2.5 between 1 and 8, the row rule does not: a single appointment, past.
+        {"intervall_fraction_past_is_not_due", Mon0505, 0,
+         With(Single("2025-04-28", "3"), [](TTestTermin& t) { t.Intervall = QStringLiteral("2.5"); }), {}},
+        {"intervall_fraction_today_is_due", Mon0505, 0,
+         With(Single("2025-05-05", "0"), [](TTestTermin& t) { t.Intervall = QStringLiteral("2.5"); }),
+         {"05.05.2025  09:00  Arzt"}},
         {"series_from_last_year_tage0_today_only", Mon0505, 0, Daily("2024-03-01", "0"),
          {"05.05.2025  09:00  Serie"}},
         {"series_from_last_year_tage3_each_day", Mon0505, 0, Daily("2024-03-01", "3"),
