@@ -423,6 +423,13 @@ TEST_F(ZelvoTerminKalenderTest, PaintedColours)
                      QSize(40, l));
     EXPECT_TRUE(Near(DarkestPixel(image, name), KalenderColor::Frame, 24));
 
+    // Day numbers: grey for the October days of the November view, dark blue for November's own.
+    const QSize number(QFontMetrics(KalenderFont(10)).horizontalAdvance("28"), l);
+    const TKalenderTag* october = Tag(kalender, QDate(2024, 10, 28));
+    EXPECT_TRUE(Near(DarkestPixel(image, QRect(october->pos() + QPoint(2, 2), number)), KalenderColor::Frame, 24));
+    const TKalenderTag* november = Tag(kalender, QDate(2024, 11, 28));
+    EXPECT_TRUE(Near(DarkestPixel(image, QRect(november->pos() + QPoint(2, 2), number)), KalenderColor::Text, 24));
+
     // A done entry in the done colour whatever its own colour; an open one in its own colour.
     const TKalenderTag* done = Tag(kalender, QDate(2024, 11, 5));
     ASSERT_EQ(done->TerminRects().size(), 1u);
