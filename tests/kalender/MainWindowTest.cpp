@@ -25,6 +25,7 @@
 #include <QSplitter>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -484,4 +485,64 @@ TEST_F(MainWindowTest, ADatabaseErrorWhileLoadingIsShownAndTheCursorComesBack)
     EXPECT_EQ(EntryCount(), 0);
     EXPECT_EQ(form.HeuteList()->count(), 0);
     EXPECT_TRUE(form.TerminKalender()->KalenderTage().at(30)->Termine().empty());
+}
+
+TEST_F(MainWindowTest, EveryActionReloadsExactlyAsOftenAsItShould)
+{
+    struct Row {
+        const char* name;
+        std::function<void(TForm_Kalender&)> act;
+        int reloads;
+    };
+    auto key = [this](int k) { return [this, k](TForm_Kalender&) { Key(k); }; };
+    const Row rows[] = {
+        {"F2", key(Qt::Key_F2), 1},
+        {"F3", key(Qt::Key_F3), 1},
+        {"F4", key(Qt::Key_F4), 1},
+        {"F5 to week view", key(Qt::Key_F5), 1},
+        {"F6 in month view", key(Qt::Key_F6), 1},
+        {"F12", key(Qt::Key_F12), 0},
+        {"F5 then F6", [this](TForm_Kalender&) { Key(Qt::Key_F5); Key(Qt::Key_F6); }, 2},
+        {"TB_Next clicked",
+         [](TForm_Kalender& f) { QTest::mouseClick(f.ToolButton("TB_Next"), Qt::LeftButton); }, 1},
+        {"TB_Woche clicked",
+         [](TForm_Kalender& f) { QTest::mouseClick(f.ToolButton("TB_Woche"), Qt::LeftButton); }, 1},
+        {"day in the month calendar",
+         [](TForm_Kalender& f) {
+             QTest::mouseClick(f.MonthCalendar()->CalendarItem(20), Qt::LeftButton);
+         },
+         1},
+        {"month calendar's next month",
+         [](TForm_Kalender& f) { f.MonthCalendar()->StepMonth(1); }, 1},
+        {"click on a day cell",
+         [](TForm_Kalender& f) {
+             TKalenderTag* tag = f.TerminKalender()->KalenderTage().at(10);
+             QTest::mouseClick(tag, Qt::LeftButton, {}, QPoint(tag->width() / 2, 2));
+         },
+         0},
+        {"glyph click",
+         [this](TForm_Kalender& f) {
+             QTest::mouseClick(f.GruppenList()->viewport(), Qt::LeftButton, {}, QPoint(14, GroupRowY(0)));
+         },
+         1},
+        {"right-button release on the glyph",
+         [this](TForm_Kalender& f) {
+             QTest::mouseClick(f.GruppenList()->viewport(), Qt::RightButton, {}, QPoint(3, GroupRowY(1)));
+         },
+         1},
+        {"glyph column below the last group",
+         [](TForm_Kalender& f) {
+             QTest::mouseClick(f.GruppenList()->viewport(), Qt::LeftButton, {},
+                               QPoint(8, f.GruppenList()->viewport()->height() - 3));
+         },
+         0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FForm.reset();
+        TForm_Kalender& form = Open();
+        QSignalSpy loads(&form, &TForm_Kalender::TermineLoaded);
+        row.act(form);
+        EXPECT_EQ(loads.count(), row.reloads);
+    }
 }
