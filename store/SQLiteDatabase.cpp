@@ -83,6 +83,13 @@ int bindParams(sqlite3_stmt* stmt, const QVariantList& params)
     return SQLITE_OK;
 }
 
+// A query that meets the other program's lock says so in its own words, wherever it met it.
+QString queryErrorText(sqlite3* db, const QString& otherwise)
+{
+    return (sqlite3_errcode(db) & 0xFF) == SQLITE_BUSY ? QStringLiteral("Could not prepare SQL statement")
+                                                       : otherwise;
+}
+
 TSQLiteColumnType declaredType(const char* decl)
 {
     if (!decl)
@@ -210,7 +217,7 @@ TSQLiteTable TSQLiteDatabase::GetTable(const QString& sql, const QVariantList& p
     const QByteArray bytes = ToWin1252(sql);
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(FDB.get(), bytes.constData(), int(bytes.size()), &raw, nullptr) != SQLITE_OK)
-        raiseError(QStringLiteral("Could not prepare SQL statement"), sql);
+        raiseError(queryErrorText(FDB.get(), QStringLiteral("Error executing SQL")), sql);
     StatementPtr stmt(raw);
     if (!stmt)
         return TSQLiteTable();
@@ -246,7 +253,7 @@ TSQLiteTable TSQLiteDatabase::GetTable(const QString& sql, const QVariantList& p
         rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE)
-        raiseError(QStringLiteral("Could not retrieve data"), sql);
+        raiseError(queryErrorText(FDB.get(), QStringLiteral("Could not retrieve data")), sql);
     return TSQLiteTable(columns, std::move(types), std::move(rows));
 }
 
