@@ -346,6 +346,9 @@ QString FloatToStr(double value, const TFormatSettings& settings)
         return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     QString s = QString::number(value, 'g', 15);
     s.replace(QLatin1Char('.'), settings.DecimalSeparator);
-    s.replace(QLatin1Char('e'), QLatin1Char('E'));
+    // The exponent without sign padding: 1E20 and 1,5E-7, not 1e+20 and 1,5e-07.
+    const qsizetype e = s.indexOf(QLatin1Char('e'));
+    if (e >= 0)
+        s = s.left(e) + QLatin1Char('E') + QString::number(s.mid(e + 1).toInt());
     return s;
 }

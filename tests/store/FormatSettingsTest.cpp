@@ -156,4 +156,7 @@ TEST_F(GermanRecord, FloatsUseTheDecimalComma)
     EXPECT_EQ(FloatToStr(1234.5), QStringLiteral("1234,5"));
     EXPECT_EQ(FloatToStr(-0.25), QStringLiteral("-0,25"));
     EXPECT_EQ(FloatToStr(3.0), QStringLiteral("3"));
+    EXPECT_EQ(FloatToStr(1e20), QStringLiteral("1E20"));
+    EXPECT_EQ(FloatToStr(-1.5e-7), QStringLiteral("-1,5E-7"));
+    EXPECT_EQ(FloatToStr(123456789012345.0), QStringLiteral("123456789012345"));
 }

@@ -1,3 +1,4 @@
+#include "store/FormatSettings.h"
 #include "store/SQLiteTable3.h"
 #include "tests/support/TempDir.h"
 
@@ -102,6 +103,19 @@ TEST_F(SQLiteLayer, ColumnTypesFollowTheDeclaration)
     EXPECT_EQ(t.Columns(), QStringList({"I", "B", "R", "TINY", "D", "C", "E", "N"}));
 }
 
+TEST_F(SQLiteLayer, FloatsReadWithTheProcessWideDecimalSeparator)
+{
+    const TFormatSettings saved = FormatSettings();
+    TFormatSettings dot = saved;
+    dot.DecimalSeparator = QLatin1Char('.');
+    SetFormatSettings(dot);
+    const QString withDot = firstField(db, QStringLiteral("SELECT 2.5"));
+    SetFormatSettings(saved);
+    EXPECT_EQ(withDot, QStringLiteral("2.5"));
+    EXPECT_EQ(firstField(db, QStringLiteral("SELECT 2.5")), QStringLiteral("2,5"));
+    EXPECT_EQ(firstField(db, QStringLiteral("SELECT 1e20")), QStringLiteral("1E20"));
+}
+
 TEST_F(SQLiteLayer, ResultTableNavigationAndFieldErrors)
 {
     TSQLiteTable empty = db.GetTable(QStringLiteral("SELECT id, name FROM t"));
@@ -149,8 +163,11 @@ TEST_F(SQLiteLayer, EngineErrorsCarryTheSqlAndTheEngineMessage)
          QStringLiteral("Error executing SQL.\rError [1]: SQL error or missing database.\r"
                         "\"INSERT INTO nix VALUES (1)\": no such table: nix")},
         {"query prepare", true, QStringLiteral("SELECT * FROM nix"),
-         QStringLiteral("Could not prepare SQL statement.\rError [1]: SQL error or missing database.\r"
+         QStringLiteral("Error executing SQL.\rError [1]: SQL error or missing database.\r"
                         "\"SELECT * FROM nix\": no such table: nix")},
+        {"query step", true, QStringLiteral("SELECT abs(-9223372036854775807 - 1)"),
+         QStringLiteral("Could not retrieve data.\rError [1]: SQL error or missing database.\r"
+                        "\"SELECT abs(-9223372036854775807 - 1)\": integer overflow")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -305,9 +322,8 @@ TEST(SQLiteOpen, LockedDatabaseFailsWithTheBusyErrorWithoutTimeout)
     } catch (const ESQLiteException& e) {
         EXPECT_EQ(e.ErrorCode(), 5);
         // Prepared already or not: the error says the file is locked, with the statement.
-        EXPECT_TRUE(e.Message().contains(QStringLiteral(".\rError [5]: The database file is locked.\r"
-                                                        "\"SELECT * FROM t\": database is locked")))
-            << e.what();
+        EXPECT_EQ(e.Message(), QStringLiteral("Could not prepare SQL statement.\rError [5]: The database file is "
+                                              "locked.\r\"SELECT * FROM t\": database is locked"));
     }
     writer.Rollback();
     EXPECT_EQ(reader.GetTable(QStringLiteral("SELECT * FROM t")).Count(), 0);
