@@ -9,6 +9,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/Sound.h"
 #include "platform/SpecialFolders.h"
+#include "platform/TerminationSignals.h"
 #include "store/FormatSettings.h"
 #include "store/MessageDlg.h"
 #include "store/SQLiteTable3.h"
@@ -21,7 +22,7 @@
 #include <cstdio>
 
 namespace {
-const QString ApplicationTitle = QStringLiteral("Zelvo Vadazovezivura");
+const QString Title = QStringLiteral("Zelvo Vadazovezivura");
 
 void Print(FILE* stream, const QString& text)
 {
@@ -123,12 +124,17 @@ int RunDizavove(int argc, char** argv)
     else
         InstallWidgetMessageHandler();
 
+    // A logout or Ctrl+C ends the run like the close box: the settings are still written. Leaving
+    // every event loop also ends a modal dialog or message box that is open at that moment.
+    TTerminationSignals termination;
+    QObject::connect(&termination, &TTerminationSignals::TerminationRequested, &app,
+                     [] { QCoreApplication::exit(0); });
+
     // Before any window: one copy at a time. A lock file that cannot be opened at all does not keep
     // the user from working.
-    const TSingleInstance instance(ApplicationTitle);
+    const TSingleInstance instance(Title);
     if (!instance.Acquired() && !instance.Failed()) {
-        MessageDlgSound(ApplicationTitle + QStringLiteral(" wurde bereits gestartet!"), TMsgDlgType::mtInformation,
-                        -1, mbOK);
+        ShowMessage(Title + QStringLiteral(" wurde bereits gestartet!"));
         return 1;
     }
 
@@ -144,7 +150,7 @@ int RunDizavove(int argc, char** argv)
             const bool shot = SaveScreenshot(form, cmd.ScreenshotFile);
             form.close();
             exitCode = shot && form.FormDestroy() ? 0 : 1;
-        } else {
+        } else if (!termination.Requested()) {
             exitCode = app.exec();
         }
         form.FormDestroy();

@@ -10,6 +10,24 @@
 #include <cstdio>
 #include <vector>
 
+namespace {
+QString& applicationTitleSlot()
+{
+    static QString title = QStringLiteral("Zelvo Vadazovezivura");
+    return title;
+}
+} // namespace
+
+void SetApplicationTitle(const QString& title)
+{
+    applicationTitleSlot() = title;
+}
+
+QString ApplicationTitle()
+{
+    return applicationTitleSlot();
+}
+
 QString MessageCaption(TMsgDlgType type)
 {
     switch (type) {
@@ -17,6 +35,7 @@ QString MessageCaption(TMsgDlgType type)
     case TMsgDlgType::mtError: return QStringLiteral("Fehler");
     case TMsgDlgType::mtInformation: return QStringLiteral("Information");
     case TMsgDlgType::mtConfirmation: return QStringLiteral("Bestätigen");
+    case TMsgDlgType::mtCustom: return ApplicationTitle();
     }
     return QString();
 }
@@ -42,6 +61,7 @@ int ShowMessageBox(const QString& text, TMsgDlgType type, int sound, TMsgDlgButt
     case TMsgDlgType::mtError: box.setIcon(QMessageBox::Critical); break;
     case TMsgDlgType::mtInformation: box.setIcon(QMessageBox::Information); break;
     case TMsgDlgType::mtConfirmation: box.setIcon(QMessageBox::Question); break;
+    case TMsgDlgType::mtCustom: box.setIcon(QMessageBox::NoIcon); break;
     }
     box.setWindowTitle(MessageCaption(type));
     // Texts of the programs are plain; an ampersand or a '<' in a group name must show as typed.

@@ -12,7 +12,12 @@ int ShowMessageBox(const QString& text, TMsgDlgType type, int sound, TMsgDlgButt
 // does not proceed (Cancel or No), so nothing is done on a question nobody saw.
 int NonInteractiveAnswer(TMsgDlgButtons buttons);
 
-// The caption of a box of that type ("Fehler", "Warnung", "Information", "Bestätigen").
+// The caption of plain messages (mtCustom); "Zelvo Vadazovezivura" unless set otherwise.
+void SetApplicationTitle(const QString& title);
+QString ApplicationTitle();
+
+// The caption of a box of that type ("Fehler", "Warnung", "Information", "Bestätigen", the
+// application title for a plain message).
 QString MessageCaption(TMsgDlgType type);
 
 void InstallWidgetMessageHandler();

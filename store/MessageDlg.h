@@ -6,7 +6,8 @@
 #include <QString>
 #include <functional>
 
-enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
+// mtCustom: a plain message without icon, captioned with the application title.
+enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
 enum TMsgDlgBtn : unsigned { mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8 };
 using TMsgDlgButtons = unsigned;
@@ -27,6 +28,7 @@ int MessageDlgSound(const QString& text, TMsgDlgType type, int sound, TMsgDlgBut
                     int helpContext = 0);
 
 // The combinations used throughout both programs.
+inline void ShowMessage(const QString& text) { MessageDlgSound(text, TMsgDlgType::mtCustom, -1, mbOK); }
 inline void ShowError(const QString& text) { MessageDlgSound(text, TMsgDlgType::mtError, msError, mbOK); }
 inline void ShowInfo(const QString& text)
 {

@@ -13,6 +13,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 struct RunResult {
     int exitCode = -1;
@@ -74,6 +76,17 @@ public:
         r.out = QString::fromUtf8(process.readAllStandardOutput());
         r.err = QString::fromUtf8(process.readAllStandardError());
         return r;
+    }
+
+    // Waits until a started copy holds the single-instance token (and so has its signal handlers).
+    static bool WaitForToken()
+    {
+        for (int i = 0; i < 200; ++i) {
+            if (!TSingleInstance("Zelvo Vadazovezivura").Acquired())
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
     }
 
     RunResult RunScreenshot() const { return Run({"--screenshot", Screenshot()}); }
@@ -230,14 +243,7 @@ TEST_F(StartupTest, ASecondCopyIsRefusedWhileTheFirstRunsAndAllowedAfterItWasKil
 {
     QProcess first;
     Start(first, {});
-    // Wait until the first copy holds the token.
-    bool held = false;
-    for (int i = 0; i < 200 && !held; ++i) {
-        held = !TSingleInstance("Zelvo Vadazovezivura").Acquired();
-        if (!held)
-            QThread::msleep(50);
-    }
-    ASSERT_TRUE(held);
+    ASSERT_TRUE(WaitForToken());
 
     const RunResult second = RunScreenshot();
     EXPECT_EQ(second.exitCode, 1);
@@ -250,6 +256,34 @@ TEST_F(StartupTest, ASecondCopyIsRefusedWhileTheFirstRunsAndAllowedAfterItWasKil
     const RunResult third = RunScreenshot();
     EXPECT_EQ(third.exitCode, 0) << third.err.toStdString();
     EXPECT_TRUE(QFile::exists(Screenshot()));
+}
+
+TEST_F(StartupTest, TermAndIntEndTheRunOrderlyWithTheSettingsWrittenAndANewStartWorks)
+{
+    struct Row {
+        const char* name;
+        int signalNumber;
+    } rows[] = {{"SIGTERM as at logout", SIGTERM}, {"SIGINT as Ctrl+C", SIGINT}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(ConfigFolder() + "Dizavove.ini");
+        QFile::remove(Screenshot());
+        QProcess first;
+        Start(first, {});
+        ASSERT_TRUE(WaitForToken());
+        ASSERT_EQ(::kill(pid_t(first.processId()), row.signalNumber), 0);
+        ASSERT_TRUE(first.waitForFinished(30000));
+        EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+
+        const TIniFile ini(ConfigFolder() + "Dizavove.ini");
+        EXPECT_EQ(ini.ReadInteger("WINDOW", "Width", 0), 800);
+        EXPECT_EQ(ini.ReadString("GRUPPEN", "Checked", ""), "1");
+
+        const RunResult next = RunScreenshot();
+        EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
+        EXPECT_TRUE(QFile::exists(Screenshot()));
+    }
 }
 
 TEST_F(StartupTest, HelpAndVersionNeedNoDisplayAndTouchNothing)

@@ -64,6 +64,8 @@ TEST(MessageBox, ShowsGermanButtonsAndReturnsThePressedOne)
          QMessageBox::Question, "Bestätigen"},
         {"warning, escape means ok", TMsgDlgType::mtWarning, mbOK, "", {"OK"}, mrOK, QMessageBox::Warning,
          "Warnung"},
+        {"plain message under the application title", TMsgDlgType::mtCustom, mbOK, "OK", {"OK"}, mrOK,
+         QMessageBox::NoIcon, "Zelvo Vadazovezivura"},
     };
     InstallWidgetMessageHandler();
     for (const Row& row : rows) {
