@@ -1,29 +1,12 @@
 #include "platform/IniFile.h"
 
+#include "store/Win1252.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five unused codes stay as Latin-1.
-constexpr char16_t Cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-QString FromWindows1252(const QByteArray& bytes)
-{
-    QString text;
-    text.reserve(bytes.size());
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        text.append(QChar(b >= 0x80 && b < 0xA0 ? Cp1252High[b - 0x80] : char16_t(b)));
-    }
-    return text;
-}
-
 QString SingleLine(QString value)
 {
     value.replace(QLatin1String("\r\n"), QLatin1String(" "));
@@ -38,7 +21,7 @@ QString TIniFile::DecodeFileText(const QByteArray& bytes)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (utf8.hasError())
-        return FromWindows1252(bytes);
+        return FromWin1252(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     return text;
