@@ -95,7 +95,7 @@ void TZelvoMonthCalendar::SetMonth(int month)
 
 void TZelvoMonthCalendar::SetYear(int year)
 {
-    if (year < 1 || year > 9999)
+    if (year < MinYear || year > MaxYear)
         return;
     CloseQuickChange();
     FYear = year;
@@ -104,7 +104,7 @@ void TZelvoMonthCalendar::SetYear(int year)
 
 void TZelvoMonthCalendar::SetCalDate(const QDate& date)
 {
-    if (!date.isValid())
+    if (!date.isValid() || date.year() < MinYear || date.year() > MaxYear)
         return;
     CloseQuickChange();
     FCalDate = date;
@@ -188,14 +188,15 @@ TCalendarItem* TZelvoMonthCalendar::CalendarItem(int day) const
 
 void TZelvoMonthCalendar::StepMonth(int months)
 {
-    const int day = FIndex > 0 ? FIndex : FCalDate.day();
     const QDate first = QDate(FYear, FMonth, 1).addMonths(months);
-    SetCalDate(QDate(first.year(), first.month(), std::min(day, first.daysInMonth())));
-    emit OnMonthChange();
+    GoToMonth(first.year(), first.month());
 }
 
 void TZelvoMonthCalendar::GoToMonth(int year, int month)
 {
+    // Past 9999 or before year 1 a date could no longer be written as "dd.mm.yyyy".
+    if (year < MinYear || year > MaxYear)
+        return;
     const int day = FIndex > 0 ? FIndex : FCalDate.day();
     SetCalDate(QDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth())));
     emit OnMonthChange();
@@ -250,7 +251,7 @@ void TZelvoMonthCalendar::QuickChosen(int mode, int value)
     CloseQuickChange();
     if (mode == 1 && value >= 1 && value <= 12)
         GoToMonth(FYear, value);
-    else if (mode == 2 && value >= 1 && value <= 9999)
+    else if (mode == 2)
         GoToMonth(value, FMonth);
 }
 

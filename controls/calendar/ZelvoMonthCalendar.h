@@ -18,6 +18,10 @@ class TCalendarTodayLink;
 class TZelvoMonthCalendar : public QWidget {
     Q_OBJECT
 public:
+    // Years the control shows: dates are written with four-digit years ("dd.mm.yyyy").
+    static constexpr int MinYear = 1;
+    static constexpr int MaxYear = 9999;
+
     explicit TZelvoMonthCalendar(QWidget* parent = nullptr);
     ~TZelvoMonthCalendar() override;
 
@@ -52,7 +56,8 @@ public:
     void SetDefaultColors();
     bool IsDateInMonth(const QDate& date) const;
 
-    // Month step as by the arrows and Page Up / Page Down (negative = back).
+    // Month step as by the arrows and Page Up / Page Down (negative = back); nothing happens
+    // where the step would leave the years MinYear … MaxYear.
     void StepMonth(int months);
     // Quick chooser: 0 closed, 1 months, 2 years.
     int QuickChangeMode() const { return FQuickChangeMode; }

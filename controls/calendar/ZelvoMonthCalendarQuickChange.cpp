@@ -1,5 +1,6 @@
 #include "controls/calendar/ZelvoMonthCalendarQuickChange.h"
 
+#include "controls/calendar/ZelvoMonthCalendar.h"
 #include "controls/calendar/ZelvoMonthCalendarGeometry.h"
 #include "controls/kit/ColorConv.h"
 #include "controls/kit/KitFont.h"
@@ -88,6 +89,9 @@ void TCalendarQuickChange::Setup(int mode, const QDate& exDate, const QDate& tod
         const bool now = mode == 1 ? value == today.month() : value == today.year();
         const QString text = mode == 1 ? (i < names.size() ? names[i] : QString::number(value)) : QString::number(value);
         static_cast<QuickLabel*>(FLabels[i])->SetContent(text, now ? FNowColor : FBackColor, FTextColor);
+        // Near year 1 and 9999 the list would run into years the calendar cannot show.
+        FLabels[i]->setVisible(mode == 1
+                               || (value >= TZelvoMonthCalendar::MinYear && value <= TZelvoMonthCalendar::MaxYear));
     }
     update();
 }

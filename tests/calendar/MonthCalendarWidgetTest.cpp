@@ -97,6 +97,58 @@ TEST_F(MonthCalendarFixture, ArrowsAndPageKeysMoveByMonths)
     }
 }
 
+TEST_F(MonthCalendarFixture, NavigationStopsAtTheFirstAndLastYear)
+{
+    struct Row {
+        const char* name;
+        QDate start;
+        int step; // +1 next arrow, -1 back arrow
+        QDate expected;
+        bool moves;
+    } rows[] = {
+        {"December 9999, next", {9999, 12, 31}, 1, {9999, 12, 31}, false},
+        {"January of year 1, back", {1, 1, 1}, -1, {1, 1, 1}, false},
+        {"November 9999, next", {9999, 11, 30}, 1, {9999, 12, 30}, true},
+        {"February of year 1, back", {1, 2, 28}, -1, {1, 1, 28}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        calendar->SetCalDate(row.start);
+        events.clear();
+        Click(row.step > 0 ? calendar->NextButton() : calendar->BackButton(), {8, 8});
+        EXPECT_EQ(calendar->CalDate(), row.expected);
+        EXPECT_EQ(calendar->Year(), row.expected.year());
+        EXPECT_EQ(events.empty(), !row.moves);
+    }
+    // Dates the text form cannot carry are refused like invalid ones.
+    calendar->SetCalDate(QDate(2023, 5, 5));
+    for (const QDate& odd : {QDate(10000, 1, 1), QDate(-1, 12, 31), QDate()})
+        calendar->SetCalDate(odd);
+    EXPECT_EQ(calendar->CalDate(), QDate(2023, 5, 5));
+    EXPECT_EQ(calendar->Caption(), QStringLiteral("Mai 2023"));
+}
+
+TEST_F(MonthCalendarFixture, YearChooserOffersOnlyYearsOneToNineThousandNineHundredNinetyNine)
+{
+    struct Row {
+        const char* name;
+        QDate shown;
+        int firstShown, lastShown; // labels 0 … 11 hold shown year - 6 … + 5
+    } rows[] = {
+        {"year 3", {3, 6, 1}, 4, 11},
+        {"year 9997", {9997, 6, 1}, 0, 8},
+        {"year 2023", {2023, 6, 1}, 0, 11},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        calendar->SetCalDate(row.shown);
+        calendar->OpenQuickChange(2);
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(calendar->QuickChange()->Label(i)->isVisible(), i >= row.firstShown && i <= row.lastShown) << i;
+        calendar->CloseQuickChange();
+    }
+}
+
 TEST_F(MonthCalendarFixture, ClickOnADayRaisesItemClickWithItsDate)
 {
     calendar->SetCalDate(QDate(2024, 3, 1));
