@@ -361,7 +361,14 @@ void TZelvoMonthCalendar::RebuildBackground()
     b.Frame = FFrame;
     b.ShowKW = FShowKW;
     b.FocusFrame = FShowFocusFrame && FFocused && FTabStop;
-    FBackgroundBitmap = QPixmap(b.Size);
+    if (b.Size.isEmpty()) {
+        FBackgroundBitmap = QPixmap(); // nothing to show, and a painter on it would complain
+        return;
+    }
+    // At the screen's pixel ratio, so text and lines stay sharp on scaled screens.
+    const qreal ratio = devicePixelRatioF();
+    FBackgroundBitmap = QPixmap(b.Size * ratio);
+    FBackgroundBitmap.setDevicePixelRatio(ratio);
     QPainter painter(&FBackgroundBitmap);
     PaintMonthCalendarBackground(painter, b);
 }

@@ -149,6 +149,31 @@ TEST_F(MonthCalendarFixture, YearChooserOffersOnlyYearsOneToNineThousandNineHund
     }
 }
 
+int painterWarnings = 0;
+
+void CountPainterWarnings(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.contains(QStringLiteral("QPainter")))
+        ++painterWarnings;
+}
+
+TEST_F(MonthCalendarFixture, SqueezedToNothingItPaintsNothingAndRecovers)
+{
+    painterWarnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(CountPainterWarnings);
+    for (const QSize size : {QSize(0, 0), QSize(0, 180), QSize(1, 1)}) {
+        calendar->setFixedSize(size);
+        calendar->SetCalDate(QDate(2024, 2, 29));
+        calendar->grab();
+        QApplication::processEvents();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(painterWarnings, 0);
+    calendar->SetShowKW(true); // back to its own size
+    EXPECT_EQ(calendar->size(), QSize(180, 180));
+    EXPECT_EQ(calendar->BackgroundBitmap().deviceIndependentSize().toSize(), QSize(180, 180));
+}
+
 TEST_F(MonthCalendarFixture, ClickOnADayRaisesItemClickWithItsDate)
 {
     calendar->SetCalDate(QDate(2024, 3, 1));
