@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 struct EasterCase {
@@ -114,6 +117,34 @@ TEST(HolidayName, RegionSets)
         // Rows for every region hold everywhere.
         EXPECT_EQ(HolidayName(QDate(2023, 4, 7), row.region), QStringLiteral("Karfreitag"));
         EXPECT_EQ(HolidayName(QDate(2023, 11, 19), row.region), QStringLiteral("Volkstrauertag"));
+    }
+}
+
+// Every region number against every region-specific row, in 2016, before the later laws.
+TEST(HolidayName, EveryRegionAgainstEveryRegionRow)
+{
+    struct Row {
+        const char* name;
+        QDate date;
+        std::vector<int> regions;
+    };
+    const Row rows[] = {
+        {"allerheiligen", QDate(2016, 11, 1), {1, 2, 10, 11, 12, 17}},
+        {"bettag", QDate(2016, 11, 16), {13, 17}},
+        {"fronleichnam", QDate(2016, 5, 26), {1, 2, 7, 10, 11, 12, 13, 16, 17}},
+        {"koenige", QDate(2016, 1, 6), {1, 2, 14, 17}},
+        {"mariae", QDate(2016, 8, 15), {2, 12, 17}},
+        {"reformation", QDate(2016, 10, 31), {4, 8, 13, 14, 16, 17}},
+    };
+    for (const Row& row : rows) {
+        for (int region = -2; region <= 33; ++region) {
+            SCOPED_TRACE(QStringLiteral("%1 region %2").arg(row.name).arg(region).toStdString());
+            const bool expected = std::find(row.regions.begin(), row.regions.end(), region) != row.regions.end();
+            EXPECT_EQ(IsHoliday(row.date, region), expected);
+            QStringList list;
+            HolidayList(&list, row.date, region);
+            EXPECT_EQ(list.contains(row.date.toString(QStringLiteral("dd.MM.yyyy"))), expected);
+        }
     }
 }
 
