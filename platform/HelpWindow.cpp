@@ -1,5 +1,6 @@
 #include "platform/HelpWindow.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -44,9 +45,14 @@ void THelpWindow::ShowTopic(int topic)
 
 void ShowHelpContext(int topic)
 {
+    // A dialog's help button: a window outside the running modal dialog would be blocked by it, so
+    // the help window belongs to that dialog while it runs.
+    QWidget* owner = QApplication::activeModalWidget();
     QPointer<THelpWindow>& window = helpWindow();
     if (!window)
-        window = new THelpWindow;
+        window = new THelpWindow(owner);
+    else if (window->parentWidget() != owner)
+        window->setParent(owner, Qt::Window);
     window->ShowTopic(topic);
     window->show();
     window->raise();
