@@ -56,6 +56,9 @@ TZelvoDsgListBox::TZelvoDsgListBox(QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
     connect(FListColors, &TListColors::OnChangeColors, this, [this] { Repaint(); });
+    // The separator above an item lies in the row of the item before it, outside the rectangle
+    // the view would repaint for a selection change: repaint the whole (small) list instead.
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] { viewport()->update(); });
 }
 
 int TZelvoDsgListBox::AddItem(const QString& text, std::unique_ptr<TListItemObject> object)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,34 @@ TEST_F(ListBoxFixture, SelectedBarFollowsTheFocusWithDefaultDrawItem)
     EXPECT_EQ(PixelAt(image, 100, r.top()), list.ListColors()->BarSelected1());
     EXPECT_TRUE(Near(PixelAt(image, 100, r.bottom() - 1), list.ListColors()->BarSelected2()));
     EXPECT_EQ(PixelAt(image, 100, r.top() - 1), list.ListColors()->LineColor());
+}
+
+// Records the area the view repaints, since a grab would repaint everything.
+class PaintRegionSpy : public QObject {
+public:
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(ListBoxFixture, SelectionChangeRepaintsTheSeparatorsAboveBothItems)
+{
+    list.SetItemIndex(1);
+    SetFocusFlag(true);
+    QApplication::processEvents();
+    PaintRegionSpy spy;
+    list.viewport()->installEventFilter(&spy);
+    list.SetItemIndex(3);
+    QApplication::processEvents();
+    // The focused separator moves from above item 1 to above item 3.
+    for (int index : {1, 3}) {
+        SCOPED_TRACE(index);
+        EXPECT_TRUE(spy.region.contains(QPoint(100, ItemRect(index).top() - 1)));
+    }
 }
 
 TEST_F(ListBoxFixture, AlternateRowsAndLines)
