@@ -15,7 +15,10 @@ QDateTime StepKalenderDatum(const QDateTime& datum, TermKal::TKalenderMode mode,
 {
     const int step = direction < 0 ? -1 : 1;
     // QDate::addMonths clamps the day to the end of a shorter month.
-    return mode == TermKal::kmWoche ? datum.addDays(7 * step) : datum.addMonths(step);
+    const QDateTime moved = mode == TermKal::kmWoche ? datum.addDays(7 * step) : datum.addMonths(step);
+    // Beyond the years 1 to 9999 no date can be shown or stored: the calendar stays where it is.
+    const int year = moved.date().year();
+    return moved.isValid() && year >= 1 && year <= 9999 ? moved : datum;
 }
 
 QString StatusDateText(const QDateTime& now)

@@ -15,7 +15,8 @@ struct TNavigationHints {
 TNavigationHints NavigationHints(TermKal::TKalenderMode mode);
 
 // One week (week view) or one month (month view) back (direction < 0) or on; a month step keeps
-// the day of the month and clamps it to the last day of a shorter month.
+// the day of the month and clamps it to the last day of a shorter month. A step out of the years
+// 1 to 9999 gives the date back unchanged.
 QDateTime StepKalenderDatum(const QDateTime& datum, TermKal::TKalenderMode mode, int direction);
 
 // Right end of the status bar: "Montag, 05. Mai 2025  (19. KW)  14:30 Uhr".

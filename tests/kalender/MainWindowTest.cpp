@@ -284,6 +284,10 @@ TEST_F(MainWindowTest, FunctionKeysStepWeeksAndMonthsWithClampedDays)
         {"31 Dec + 1 month", {2023, 12, 31}, Qt::Key_F6, Qt::Key_F4, {2024, 1, 31}},
         {"week back", {2024, 1, 3}, Qt::Key_F5, Qt::Key_F2, {2023, 12, 27}},
         {"week on", {2024, 1, 31}, Qt::Key_F5, Qt::Key_F4, {2024, 2, 7}},
+        {"past December 9999 stays", {9999, 12, 31}, Qt::Key_F6, Qt::Key_F4, {9999, 12, 31}},
+        {"week past 9999 stays", {9999, 12, 28}, Qt::Key_F5, Qt::Key_F4, {9999, 12, 28}},
+        {"before January of year 1 stays", {1, 1, 20}, Qt::Key_F6, Qt::Key_F2, {1, 1, 20}},
+        {"week before year 1 stays", {1, 1, 3}, Qt::Key_F5, Qt::Key_F2, {1, 1, 3}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
