@@ -19,7 +19,7 @@ QString FitTextToWidth(const QFontMetrics& metrics, const QString& text, int wid
     int length = 0;
     while (length < text.size()) {
         const int next = length + (text[length].isHighSurrogate() && length + 1 < text.size() ? 2 : 1);
-        if (metrics.horizontalAdvance(text.left(next)) > room)
+        if (metrics.horizontalAdvance(text.left(next)) >= room) // taken only while narrower
             break;
         length = next;
     }

@@ -42,6 +42,20 @@ TEST(FitTextToWidth, KeepsOrShortensAtTheBoundary)
     }
 }
 
+TEST(FitTextToWidth, CharactersAreTakenOnlyWhileNarrowerThanTheRoomBeforeTheDots)
+{
+    const QFontMetrics metrics(KitFont());
+    const QString text = QStringLiteral("Zahnarzt Dr. Müller");
+    const int dots = metrics.horizontalAdvance(QStringLiteral("..."));
+    for (int k = 1; k <= 8; ++k) {
+        SCOPED_TRACE(k);
+        // The first k characters are exactly as wide as the room: they do not fit.
+        const int width = metrics.horizontalAdvance(text.left(k)) + dots + 2;
+        EXPECT_EQ(FitTextToWidth(metrics, text, width), text.left(k - 1) + QStringLiteral("..."));
+        EXPECT_EQ(FitTextToWidth(metrics, text, width + 1), text.left(k) + QStringLiteral("..."));
+    }
+}
+
 TEST(FitTextToWidth, NeverSplitsACharacterOutsideTheBasicPlane)
 {
     const QFontMetrics metrics(KitFont());
