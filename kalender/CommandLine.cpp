@@ -15,6 +15,35 @@ QDate ParseAgendaDate(const QString& text)
     return QDate::fromString(text, Qt::ISODate);
 }
 
+namespace {
+// Options that QApplication takes for itself; the session manager restarts a program with
+// "-session <id>", and users pass "-platform", "-style" and the like. Qt accepts them with one
+// dash or two, and with "=value".
+enum class TQtOption { None, Flag, WithValue };
+
+TQtOption QtOption(const QString& arg)
+{
+    static const QStringList withValue = {
+        QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"), QStringLiteral("display"), QStringLiteral("geometry"),
+        QStringLiteral("style"), QStringLiteral("stylesheet"), QStringLiteral("session"),
+        QStringLiteral("name"), QStringLiteral("title"), QStringLiteral("qmljsdebugger")};
+    static const QStringList flags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                      QStringLiteral("nograb"), QStringLiteral("dograb"),
+                                      QStringLiteral("sync")};
+    if (!arg.startsWith(QLatin1Char('-')))
+        return TQtOption::None;
+    QString name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
+    const qsizetype eq = name.indexOf(QLatin1Char('='));
+    if (eq >= 0)
+        return withValue.contains(name.left(eq)) ? TQtOption::Flag : TQtOption::None;
+    if (withValue.contains(name))
+        return TQtOption::WithValue;
+    return flags.contains(name) ? TQtOption::Flag : TQtOption::None;
+}
+} // namespace
+
 TCommandLine ParseCommandLine(const QStringList& arguments)
 {
     TCommandLine cmd;
@@ -28,6 +57,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     bool weekGiven = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments.at(i);
+        if (const TQtOption qt = QtOption(arg); qt != TQtOption::None) {
+            if (qt == TQtOption::WithValue)
+                ++i; // its value, left to QApplication
+            continue;
+        }
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             cmd.Mode = TCommandLine::TMode::Help;
             return cmd;

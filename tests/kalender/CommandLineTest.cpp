@@ -27,6 +27,10 @@ TEST(CommandLine, OptionsAndMistakes)
         {"agenda with a German date", {"--agenda", "--date", "29.02.2024"}, M::Invalid, ""},
         {"agenda without the date", {"--agenda", "--date"}, M::Invalid, ""},
         {"agenda and screenshot", {"--agenda", "--screenshot", "/tmp/b.png"}, M::Invalid, "/tmp/b.png"},
+        {"restart by the session manager", {"-session", "10abc_123"}, M::Run, ""},
+        {"Qt options with values", {"-platform", "xcb", "--style=fusion", "-stylesheet", "a.qss"}, M::Run, ""},
+        {"Qt flag before screenshot", {"-reverse", "--screenshot", "/tmp/b.png"}, M::Run, "/tmp/b.png"},
+        {"Qt option does not hide a mistake", {"-style", "fusion", "--drucken"}, M::Invalid, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
