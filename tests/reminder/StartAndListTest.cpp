@@ -173,7 +173,8 @@ TEST_F(NudoraListTest, DatabaseIsLeftUnchanged)
 // The real program: no display is needed, output is UTF-8, exit codes as documented.
 class NudoraProgramTest : public NudoraListTest {
 protected:
-    int RunProgram(const QStringList& args, QByteArray* out, QByteArray* err)
+    // `platform` empty: no display at all; otherwise the Qt platform the program may use.
+    int RunProgram(const QStringList& args, QByteArray* out, QByteArray* err, const QString& platform = {})
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -182,6 +183,14 @@ protected:
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (!platform.isEmpty()) {
+            // A private runtime folder, so the single-instance token is this test's own.
+            const QString runtime = dir.file(QStringLiteral("run"));
+            QDir().mkpath(runtime);
+            QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        }
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(NUDORA_EXE), args);
         EXPECT_TRUE(process.waitForFinished(30000));
@@ -209,6 +218,33 @@ TEST_F(NudoraProgramTest, ListWithUnopenableDatabaseFails)
     EXPECT_EQ(RunProgram({"--list"}, &out, &err), 1);
     EXPECT_TRUE(out.isEmpty());
     EXPECT_TRUE(QString::fromUtf8(err).contains(QStringLiteral("Termindatenbank"))) << err.toStdString();
+}
+
+// Without anything due the window program ends at once: no window stays open, nothing is
+// printed, and the exit code is 0. A window would keep the process running until the wait ends.
+TEST_F(NudoraProgramTest, WindowProgramEndsSilentlyWhenNothingIsDue)
+{
+    struct TCase {
+        const char* name;
+        std::function<void()> prepare;
+        QStringList args;
+    };
+    const TCase cases[] = {
+        {"nothing_due", [this] { AddDueToday(QDate::currentDate().addDays(-1), QStringLiteral("gestern")); }, {}},
+        {"no_table", [this] { TSQLiteDatabase db(paths.DatabaseFile); }, {}},
+        {"autostart_before_first_calendar_start", [this] { QDir(paths.ConfigPath).removeRecursively(); },
+         {"--autostart"}},
+    };
+    for (const TCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        QDir(paths.ConfigPath).removeRecursively();
+        QFile::remove(paths.DatabaseFile);
+        ASSERT_TRUE(QDir().mkpath(paths.ConfigPath));
+        row.prepare();
+        QByteArray out, err;
+        EXPECT_EQ(RunProgram(row.args, &out, &err, QStringLiteral("offscreen")), 0) << err.toStdString();
+        EXPECT_TRUE(out.isEmpty());
+    }
 }
 
 TEST_F(NudoraProgramTest, HelpVersionAndUnknownOption)
