@@ -56,9 +56,6 @@ TZelvoDsgListBox::TZelvoDsgListBox(QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
     connect(FListColors, &TListColors::OnChangeColors, this, [this] { Repaint(); });
-    // The separator above an item lies in the row of the item before it, outside the rectangle
-    // the view would repaint for a selection change: repaint the whole (small) list instead.
-    connect(this, &QListWidget::itemSelectionChanged, this, [this] { viewport()->update(); });
 }
 
 int TZelvoDsgListBox::AddItem(const QString& text, std::unique_ptr<TListItemObject> object)
@@ -196,6 +193,14 @@ void TZelvoDsgListBox::SetFocusFlag(bool focused)
         return;
     FFocused = focused;
     Repaint();
+}
+
+void TZelvoDsgListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QListWidget::selectionChanged(selected, deselected);
+    // The separator above an item lies in the row of the item before it, outside the rectangle
+    // the view repaints for a selection change: repaint the whole (small) list instead.
+    viewport()->update();
 }
 
 void TZelvoDsgListBox::focusInEvent(QFocusEvent* event)
