@@ -3,7 +3,6 @@
 #include "controls/kit/ColorConv.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 void DrawCheckGlyph(QPainter& painter, QPoint topLeft, bool checked)
 {
@@ -11,10 +10,14 @@ void DrawCheckGlyph(QPainter& painter, QPoint topLeft, bool checked)
     const QRect box(topLeft, QSize(14, 14));
     FillVerticalGradient(painter, box, 0xF6DBC3, 0xFCEEDE);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(ToQColor(0xD99D6F), 1));
-    // The frame covers the square's outer pixels, as a rectangle outline of 14 by 14 does.
-    painter.drawRoundedRect(box.adjusted(0, 0, -1, -1), 2, 2);
+    // The frame covers the square's outer pixels; a corner of size 2 leaves out just the corner
+    // pixel. Drawn as four lines because an aliased rounded rectangle comes out lopsided.
+    const int l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
+    painter.drawLine(l + 1, t, r - 1, t);
+    painter.drawLine(l + 1, b, r - 1, b);
+    painter.drawLine(l, t + 1, l, b - 1);
+    painter.drawLine(r, t + 1, r, b - 1);
     if (checked) {
         painter.setPen(QPen(ToQColor(0x512C13), 2));
         painter.drawLine(topLeft + QPoint(4, 4), topLeft + QPoint(9, 9));

@@ -43,6 +43,26 @@ TEST(GruppenPainting, CheckGlyphFrameGradientAndCross)
     EXPECT_EQ(QColor(unchecked.pixel(3, 10)), ToQColor(0xD99D6F));
     EXPECT_EQ(QColor(unchecked.pixel(16, 10)), ToQColor(0xD99D6F));
     EXPECT_EQ(QColor(unchecked.pixel(10, 3)), ToQColor(0xD99D6F));
+    // The four corners are cut alike: the corner pixel shows the fill, its neighbours the frame.
+    struct Corner {
+        const char* name;
+        QPoint pixel;
+        QPoint alongX;
+        QPoint alongY;
+    };
+    const Corner corners[] = {
+        {"top left", {3, 3}, {4, 3}, {3, 4}},
+        {"top right", {16, 3}, {15, 3}, {16, 4}},
+        {"bottom left", {3, 16}, {4, 16}, {3, 15}},
+        {"bottom right", {16, 16}, {15, 16}, {16, 15}},
+    };
+    for (const Corner& c : corners) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NE(QColor(unchecked.pixel(c.pixel)), ToQColor(0xD99D6F));
+        EXPECT_NE(QColor(unchecked.pixel(c.pixel)), QColor(Qt::white));
+        EXPECT_EQ(QColor(unchecked.pixel(c.alongX)), ToQColor(0xD99D6F));
+        EXPECT_EQ(QColor(unchecked.pixel(c.alongY)), ToQColor(0xD99D6F));
+    }
     // Nothing outside the 14 by 14 square.
     EXPECT_EQ(QColor(unchecked.pixel(2, 10)), QColor(Qt::white));
     EXPECT_EQ(QColor(unchecked.pixel(17, 10)), QColor(Qt::white));
