@@ -20,6 +20,7 @@
 #include <QPixmap>
 
 #include <cstdio>
+#include <exception>
 
 namespace {
 const QString Title = QStringLiteral("Zelvo Vadazovezivura");
@@ -29,6 +30,15 @@ void Print(FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
 }
+
+class TDizavoveApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        return DeliverShowingErrors([&] { return QApplication::notify(receiver, event); });
+    }
+};
 
 bool SaveScreenshot(TForm_Kalender& form, const QString& fileName)
 {
@@ -41,6 +51,22 @@ bool SaveScreenshot(TForm_Kalender& form, const QString& fileName)
     return false;
 }
 } // namespace
+
+bool DeliverShowingErrors(const std::function<bool()>& deliver)
+{
+    QString text;
+    try {
+        return deliver();
+    } catch (const ESQLiteException& e) {
+        text = e.Message();
+    } catch (const std::exception& e) {
+        text = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        text = QStringLiteral("Unbekannter Fehler");
+    }
+    ShowError(text);
+    return false;
+}
 
 int RunAgenda(int argc, char** argv, const TCommandLine& cmd)
 {
@@ -116,7 +142,7 @@ int RunDizavove(int argc, char** argv)
             qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 
-    QApplication app(argc, argv);
+    TDizavoveApplication app(argc, argv);
     // The display name is left unset: the desktop would append it to every window caption.
     QApplication::setApplicationName(QStringLiteral("Dizavove"));
     if (cmd.NonInteractive())

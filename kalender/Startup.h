@@ -2,6 +2,8 @@
 // Start and end of the calendar program.
 #include <QString>
 
+#include <functional>
+
 // The whole life of the program; returns the process exit code.
 int RunDizavove(int argc, char** argv);
 
@@ -13,3 +15,8 @@ bool PrepareStart(const QString& programFile);
 struct TCommandLine;
 // "--agenda": prints the period of a date from the user's files; returns the exit code.
 int RunAgenda(int argc, char** argv, const TCommandLine& cmd);
+
+// The last net under every event of the program: an error that no handler caught is shown like any
+// other error and the program goes on, instead of ending at once without writing its settings.
+// Returns deliver()'s result, false after an error.
+bool DeliverShowingErrors(const std::function<bool()>& deliver);

@@ -1,7 +1,9 @@
 // Runs the real program with HOME and the XDG folders pointed at a scratch folder whose name has a
 // blank and an umlaut.
+#include "kalender/Startup.h"
 #include "platform/IniFile.h"
 #include "platform/SingleInstance.h"
+#include "store/MessageDlg.h"
 #include "store/SQLiteTable3.h"
 #include "tests/support/TempDir.h"
 
@@ -299,4 +301,33 @@ TEST_F(StartupTest, HelpAndVersionNeedNoDisplayAndTouchNothing)
     EXPECT_TRUE(wrong.err.contains("--gibtsnicht"));
     EXPECT_FALSE(QDir(ConfigHome()).exists());
     EXPECT_FALSE(QDir(DocumentsDir()).exists());
+}
+
+TEST(DeliverShowingErrors, AnErrorNoHandlerCaughtIsShownAndTheProgramGoesOn)
+{
+    struct Row {
+        const char* name;
+        std::function<bool()> deliver;
+        bool result;
+        QStringList messages;
+    };
+    const Row rows[] = {
+        {"no error", [] { return true; }, true, {}},
+        {"database error", [] () -> bool { throw ESQLiteException("Could not retrieve data"); }, false,
+         {"Could not retrieve data"}},
+        {"other error", [] () -> bool { throw std::runtime_error("kaputt"); }, false, {"kaputt"}},
+        {"anything else", [] () -> bool { throw 42; }, false, {"Unbekannter Fehler"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QStringList shown;
+        const MessageHandler old = SetMessageHandler([&shown](const QString& text, TMsgDlgType type, int, TMsgDlgButtons) {
+            EXPECT_EQ(type, TMsgDlgType::mtError);
+            shown << text;
+            return int(mrOK);
+        });
+        EXPECT_EQ(DeliverShowingErrors(row.deliver), row.result);
+        SetMessageHandler(old);
+        EXPECT_EQ(shown, row.messages);
+    }
 }
