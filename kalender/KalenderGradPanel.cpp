@@ -95,10 +95,10 @@ void TKalenderGradPanel::paintEvent(QPaintEvent*)
     const QFontMetrics fm(font());
     int right = width() - 4;
     if (FShowStatus && !FStatusText.trimmed().isEmpty()) {
-        const int x = width() - fm.horizontalAdvance(FStatusText) - 4;
-        p.drawText(QRect(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   FStatusText);
-        right = x - 8;
+        const QSize text(fm.horizontalAdvance(FStatusText), fm.height());
+        const QPoint at = StatusTextTopLeft(size(), text);
+        p.drawText(QRect(at, text), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, FStatusText);
+        right = at.x() - 8;
     }
     p.drawText(QRect(4, 2, std::max(0, right - 4), height() - 4), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                FCaption);

@@ -9,6 +9,13 @@
 
 class QTimer;
 
+// Top-left corner of the status text: 4 pixels from the right edge, and 1 pixel above the text
+// centred on the panel's middle.
+constexpr QPoint StatusTextTopLeft(QSize panel, QSize text)
+{
+    return {panel.width() - text.width() - 4, panel.height() / 2 - text.height() / 2 - 1};
+}
+
 class TKalenderGradPanel : public QWidget {
     Q_OBJECT
 public:

@@ -550,3 +550,27 @@ TEST_F(MainWindowTest, EveryActionReloadsExactlyAsOftenAsItShould)
         EXPECT_EQ(loads.count(), row.reloads);
     }
 }
+
+TEST_F(MainWindowTest, TheStatusTextSitsOneRowAboveTheCaption)
+{
+    EXPECT_EQ(StatusTextTopLeft(QSize(800, 21), QSize(300, 16)), QPoint(496, 1));
+    EXPECT_EQ(StatusTextTopLeft(QSize(600, 21), QSize(300, 15)), QPoint(296, 2));
+
+    TKalenderGradPanel panel(QStringLiteral("Region: Bayern"));
+    panel.SetColors(0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0x000000);
+    panel.SetShowStatus(true);
+    panel.resize(800, 21);
+    const QImage image = panel.grab().toImage();
+    auto topInk = [&](int fromX, int toX) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = fromX; x < toX; ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    return y;
+        return -1;
+    };
+    // Both texts begin with a capital letter ("Region", the weekday): their tops show the offset.
+    const int caption = topInk(0, 200);
+    const int status = topInk(400, 800);
+    ASSERT_GE(caption, 0);
+    EXPECT_EQ(status, caption - 1);
+}
