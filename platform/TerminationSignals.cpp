@@ -19,8 +19,14 @@ void OnSignal(int signalNumber)
     errno = saved;
 }
 
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
 void Install(int signalNumber, void (*handler)(int))
 {
+    struct sigaction old = {};
+    // A signal the starter chose to ignore (nohup, "&" in a script) stays ignored.
+    if (::sigaction(signalNumber, nullptr, &old) == 0 && old.sa_handler == SIG_IGN)
+        return;
     struct sigaction action = {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
@@ -38,16 +44,16 @@ TTerminationSignals::TTerminationSignals(QObject* parent) : QObject(parent)
     }
     FNotifier = new QSocketNotifier(gPipe[0], QSocketNotifier::Read, this);
     connect(FNotifier, &QSocketNotifier::activated, this, &TTerminationSignals::ReadPipe);
-    Install(SIGTERM, &OnSignal);
-    Install(SIGINT, &OnSignal);
+    for (int signalNumber : kSignals)
+        Install(signalNumber, &OnSignal);
 }
 
 TTerminationSignals::~TTerminationSignals()
 {
     if (!FNotifier)
         return;
-    Install(SIGTERM, SIG_DFL);
-    Install(SIGINT, SIG_DFL);
+    for (int signalNumber : kSignals)
+        Install(signalNumber, SIG_DFL);
     delete FNotifier;
     ::close(gPipe[0]);
     ::close(gPipe[1]);

@@ -1,6 +1,6 @@
 #pragma once
-// SIGTERM (a desktop logout, `kill`) and SIGINT (Ctrl+C in a terminal) end the program the orderly
-// way instead of killing it: the signal is only noted in its handler and reaches the event loop
+// SIGTERM (a desktop logout, `kill`), SIGINT (Ctrl+C in a terminal) and SIGHUP (its terminal
+// closed) end the program the orderly way instead of killing it: the signal is only noted in its handler and reaches the event loop
 // through a self-pipe, where the program's own end runs (settings written, files closed). A second
 // signal of the same kind kills at once, so a program that hangs can still be stopped.
 #include <QObject>

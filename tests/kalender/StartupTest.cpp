@@ -260,12 +260,13 @@ TEST_F(StartupTest, ASecondCopyIsRefusedWhileTheFirstRunsAndAllowedAfterItWasKil
     EXPECT_TRUE(QFile::exists(Screenshot()));
 }
 
-TEST_F(StartupTest, TermAndIntEndTheRunOrderlyWithTheSettingsWrittenAndANewStartWorks)
+TEST_F(StartupTest, TermIntAndHupEndTheRunOrderlyWithTheSettingsWrittenAndANewStartWorks)
 {
     struct Row {
         const char* name;
         int signalNumber;
-    } rows[] = {{"SIGTERM as at logout", SIGTERM}, {"SIGINT as Ctrl+C", SIGINT}};
+    } rows[] = {{"SIGTERM as at logout", SIGTERM}, {"SIGINT as Ctrl+C", SIGINT},
+                {"SIGHUP as the terminal closes", SIGHUP}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         QFile::remove(ConfigFolder() + "Dizavove.ini");
