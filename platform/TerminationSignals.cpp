@@ -38,7 +38,9 @@ void Install(int signalNumber, void (*handler)(int))
 
 TTerminationSignals::TTerminationSignals(QObject* parent) : QObject(parent)
 {
-    if (gPipe[0] >= 0 || ::pipe2(gPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (gPipe[0] >= 0)
+        return; // another object has the signals already
+    if (::pipe2(gPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         gPipe[0] = gPipe[1] = -1;
         return;
     }
