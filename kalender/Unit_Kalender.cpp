@@ -2,6 +2,7 @@
 
 #include "controls/calendar/KalenderClock.h"
 #include "controls/calendar/ZelvoMonthCalendar.h"
+#include "controls/calendar/ZelvoMonthCalendarConfig.h"
 #include "controls/calendar/ZelvoTerminKalender.h"
 #include "controls/kit/ColorConv.h"
 #include "controls/kit/KitFont.h"
@@ -149,6 +150,7 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     VCap_Gruppen = MakeCaptionPanel(QStringLiteral("Gruppen"), gruppenPane);
     ListBox_Gruppen = new TZelvoDsgListBox(gruppenPane);
     ListBox_Gruppen->SetItemHeight(20);
+    ListBox_Gruppen->SetListStyle(TDSGStyle::dsWindows7);
     ListBox_Gruppen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox_Gruppen->SetOnDrawItem([this](QPainter& p, int index, const QRect& rect, TOwnerDrawState state) {
         ListBox_GruppenDrawItem(p, index, rect, state);
@@ -165,6 +167,8 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     Panel_Heute->setMinimumHeight(100);
     GradPanel_Heute = MakeCaptionPanel(QStringLiteral("Heute"), Panel_Heute);
     ListBox_Heute = new TZelvoDsgListBox(Panel_Heute);
+    ListBox_Heute->SetItemHeight(20);
+    ListBox_Heute->SetListStyle(TDSGStyle::dsWindows7);
     ListBox_Heute->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox_Heute->SetOnDrawItem([this](QPainter& p, int index, const QRect& rect, TOwnerDrawState state) {
         ListBox_HeuteDrawItem(p, index, rect, state);
@@ -184,9 +188,7 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     Panel_MC = MakePanel(Panel_Gruppen);
     Panel_MC->setFixedHeight(179);
     ZelvoMonthCalendar1 = new TZelvoMonthCalendar(Panel_MC);
-    ZelvoMonthCalendar1->SetShowKW(true);
-    ZelvoMonthCalendar1->SetShowNaviButtons(true);
-    ZelvoMonthCalendar1->SetShowTodayLink(false);
+    ConfigureMainWindowMonthCalendar(*ZelvoMonthCalendar1);
     ZelvoMonthCalendar1->move(0, 5);
     ZelvoSnapLine_MC = new TKalenderSnapLine(Panel_MC);
     ZelvoSnapLine_MC->raise();
