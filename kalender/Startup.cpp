@@ -8,7 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "platform/Sound.h"
-#include "platform/SpecialFolders.h"
+#include "platform/UserFolders.h"
 #include "platform/TerminationSignals.h"
 #include "store/FormatSettings.h"
 #include "store/MessageDlg.h"

@@ -1,6 +1,6 @@
 #include "platform/SingleInstance.h"
 
-#include "platform/SpecialFolders.h"
+#include "platform/UserFolders.h"
 
 #include <QDir>
 #include <QFile>

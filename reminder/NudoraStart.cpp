@@ -1,7 +1,7 @@
 #include "reminder/NudoraStart.h"
 
 #include "platform/IniFile.h"
-#include "platform/SpecialFolders.h"
+#include "platform/UserFolders.h"
 #include "rules/Holidays.h"
 #include "store/SQLiteTable3.h"
 
