@@ -1,6 +1,8 @@
 // Times the range query plus expansion for a month view (42 days) and for the today list on
 // generated databases of 1,000, 10,000 and 100,000 appointments spread over 20 years, about a
 // tenth of them series of every repetition code. Run: bench_range [repetitions] [folder to keep the files in]
+// or bench_range [repetitions] <existing .dbs file>, which measures that file as it is (nothing written;
+// handy under callgrind, where generating the files would take long).
 #include "rules/HeuteTermine.h"
 #include "rules/RangeQuery.h"
 #include "rules/RangeRows.h"
@@ -10,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -166,6 +169,12 @@ int main(int argc, char** argv)
         return 1;
     }
     try {
+        if (QFileInfo(folder).isFile()) {
+            TSQLiteDatabase db(folder);
+            const TSQLiteTable count = db.GetTable(QStringLiteral("SELECT count(*) FROM tab_termine"));
+            Measure(db, int(count.FieldAsInteger(0)), "file as is", repetitions);
+            return 0;
+        }
         for (int count : {1000, 10000, 100000}) {
             const QString file = folder + QStringLiteral("/bench%1.dbs").arg(count);
             QFile::remove(file);

@@ -134,6 +134,10 @@ TSQLiteValue readValue(sqlite3_stmt* stmt, int col, TSQLiteColumnType type)
         return QByteArray(static_cast<const char*>(data), size);
     }
     default: {
+        // An integer in a text column (TINYINT and the like) reads as its digits. Made here rather
+        // than by the engine, whose conversion allocates a text of its own for every such value.
+        if (engineType == SQLITE_INTEGER)
+            return QString::number(qint64(sqlite3_column_int64(stmt, col)));
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
         const int size = sqlite3_column_bytes(stmt, col);
         return FromWin1252(text, size);
@@ -165,6 +169,12 @@ TSQLiteDatabase::TSQLiteDatabase(const QString& fileName) : FFileName(fileName)
                               nullptr, nullptr);
         if (rc == SQLITE_OK)
             rc = sqlite3_busy_timeout(raw, 0);
+        // The range query scans the whole appointment table; with the default cache of 2 MiB every
+        // scan reads the pages from the system again. A larger cache keeps them between queries
+        // (the engine drops it when another connection has changed the file). It only grows as
+        // pages are read and applies to this connection alone; nothing is written to the file.
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(raw, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
     }
     if (rc != SQLITE_OK) {
         const QString message = raw ? engineMessage(raw) : SQLiteErrorStr(rc);

@@ -40,14 +40,19 @@ QByteArray ToWin1252(const QString& text)
 
 QString FromWin1252(const char* data, qsizetype length)
 {
-    QString out;
     if (!data || length <= 0)
-        return out;
-    out.resize(length);
-    QChar* dst = out.data();
+        return QString();
+    // Apart from 0x80..0x9F the code page is Latin-1, whose conversion Qt does in bulk; the few
+    // bytes of that block are mended afterwards. Most stored texts have none of them.
+    QString out = QString::fromLatin1(data, length);
+    QChar* dst = nullptr;
     for (qsizetype i = 0; i < length; ++i) {
         const auto b = static_cast<unsigned char>(data[i]);
-        dst[i] = (b >= 0x80 && b <= 0x9F) ? QChar(kHighControls[b - 0x80]) : QChar(b);
+        if (b >= 0x80 && b <= 0x9F) {
+            if (!dst)
+                dst = out.data();
+            dst[i] = QChar(kHighControls[b - 0x80]);
+        }
     }
     return out;
 }

@@ -3,6 +3,8 @@
 #include "tests/support/TempDir.h"
 
 #include <QFile>
+#include <iterator>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,6 +103,51 @@ TEST_F(SQLiteLayer, ColumnTypesFollowTheDeclaration)
     EXPECT_EQ(t.FieldAsString(6), QStringLiteral("2,5"));
     EXPECT_TRUE(t.FieldIsNull(7));
     EXPECT_EQ(t.Columns(), QStringList({"I", "B", "R", "TINY", "D", "C", "E", "N"}));
+}
+
+TEST_F(SQLiteLayer, EveryByteReadsAsItsCodePageCharacter)
+{
+    // Stored bytes straight from the file: the 0x80..0x9F block between plain runs, at the start
+    // and the end, so every position of a mended character is covered.
+    struct Row {
+        const char* name;
+        const char* hex;
+        QString text;
+    } rows[] = {
+        {"plain", "54657374", QStringLiteral("Test")},
+        {"block at both ends", "80414E9F", QStringLiteral("\u20ACAN\u0178")},
+        {"undefined bytes stay control characters", "8161818D8F909D",
+         QStringLiteral("\u0081a\u0081\u008D\u008F\u0090\u009D")},
+        {"Latin-1 part", "E4F6FCC4DFA0FF", QStringLiteral("äöüÄß\u00A0ÿ")},
+        {"quotes in a longer text", "5369652073616774209348616C6C6F9420756E6420676568742E",
+         QStringLiteral("Sie sagt \u201CHallo\u201D und geht.")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        db.ExecSQL(QStringLiteral("DELETE FROM t"));
+        db.ExecSQL(QStringLiteral("INSERT INTO t (id, name) VALUES (1, CAST(x'%1' AS TEXT))")
+                       .arg(QString::fromLatin1(row.hex)));
+        EXPECT_EQ(firstField(db, QStringLiteral("SELECT name FROM t")), row.text);
+        // Read back and written again, the bytes are the same.
+        EXPECT_EQ(firstField(db, QStringLiteral("SELECT hex(?)"), {row.text}), QString::fromLatin1(row.hex));
+    }
+}
+
+TEST_F(SQLiteLayer, IntegersInTextColumnsReadAsTheEngineWritesThem)
+{
+    db.ExecSQL(QStringLiteral("CREATE TABLE n (tiny TINYINT, c VARCHAR(10))"));
+    const qint64 values[] = {0, 1, -7, 255, 20200101, std::numeric_limits<qint64>::min(),
+                             std::numeric_limits<qint64>::max()};
+    for (qint64 v : values)
+        db.ExecSQL(QStringLiteral("INSERT INTO n VALUES (?, ?)"), {v, v});
+    TSQLiteTable t = db.GetTable(QStringLiteral("SELECT tiny, c, CAST(tiny AS TEXT) FROM n"));
+    ASSERT_EQ(t.Count(), int(std::size(values)));
+    for (; !t.Eof(); t.Next()) {
+        SCOPED_TRACE(t.Row());
+        EXPECT_EQ(t.ColumnType(0), TSQLiteColumnType::Text);
+        EXPECT_EQ(t.FieldAsString(0), t.FieldAsString(2));
+        EXPECT_EQ(t.FieldAsString(1), t.FieldAsString(2));
+    }
 }
 
 TEST_F(SQLiteLayer, FloatsReadWithTheProcessWideDecimalSeparator)
