@@ -7,6 +7,8 @@
 #include <QTime>
 #include <sqlite3.h>
 
+#include <array>
+
 namespace {
 constexpr int kOpenBusyTimeoutMs = 5000;
 
@@ -116,6 +118,19 @@ TSQLiteColumnType storageType(int engineType)
     }
 }
 
+// The digits of an integer. The flags and codes of a row (0, 1, 0..8) are shared texts made once,
+// which saves several allocations per row.
+QString integerText(qint64 value)
+{
+    static const std::array<QString, 10> kDigits = [] {
+        std::array<QString, 10> digits;
+        for (int i = 0; i < 10; ++i)
+            digits[std::size_t(i)] = QString::number(i);
+        return digits;
+    }();
+    return value >= 0 && value < 10 ? kDigits[std::size_t(value)] : QString::number(value);
+}
+
 TSQLiteValue readValue(sqlite3_stmt* stmt, int col, TSQLiteColumnType type)
 {
     const int engineType = sqlite3_column_type(stmt, col);
@@ -137,7 +152,7 @@ TSQLiteValue readValue(sqlite3_stmt* stmt, int col, TSQLiteColumnType type)
         // An integer in a text column (TINYINT and the like) reads as its digits. Made here rather
         // than by the engine, whose conversion allocates a text of its own for every such value.
         if (engineType == SQLITE_INTEGER)
-            return QString::number(qint64(sqlite3_column_int64(stmt, col)));
+            return integerText(qint64(sqlite3_column_int64(stmt, col)));
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
         const int size = sqlite3_column_bytes(stmt, col);
         return FromWin1252(text, size);
@@ -156,7 +171,11 @@ TSQLiteDatabase::TSQLiteDatabase(const QString& fileName) : FFileName(fileName)
 {
     const QByteArray utf8 = fileName.toUtf8();
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(utf8.constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A connection is used by one thread at a time (each thread opens its own), so the engine's
+    // per-call lock on the connection is dropped: it costs a lock and an unlock on every column
+    // read of every row.
+    int rc = sqlite3_open_v2(utf8.constData(), &raw,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     FDB.reset(raw);
     if (rc == SQLITE_OK) {
         // Opening reads nothing yet. Read the header and the schema page now, so a file that is no

@@ -2,7 +2,8 @@
 // The connection to one database file on the SQLite C API. Texts cross this layer as Windows-1252
 // (SQL, bound texts and results), the file name as UTF-8. Every engine error is raised as
 // ESQLiteException; a statement that fails while a transaction is open rolls that transaction back
-// first, so the connection is never left inside a half-done write.
+// first, so the connection is never left inside a half-done write. A connection belongs to one
+// thread at a time; a thread that needs the file opens a connection of its own.
 #include "store/SQLiteTable.h"
 
 #include <QString>
