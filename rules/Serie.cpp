@@ -2,6 +2,8 @@
 
 #include "rules/Holidays.h"
 
+#include <algorithm>
+
 namespace {
 
 // The rule of the repetition code alone, without start, end and holidays.
@@ -86,6 +88,39 @@ void ExpandSerie(const TSerie& serie, const QDate& From, const QDate& To, int Re
         return;
     const QDate first = qMax(From, serie.Start);
     const QDate last = serie.End.isValid() ? qMin(To, serie.End) : To;
+    if (last < first)
+        return;
+    auto emitIfOccurs = [&](const QDate& d) {
+        if (d.isValid() && d >= first && d <= last && OccursOn(serie, d, Region))
+            OnDate(d);
+    };
+    // Codes 5 to 8 fall on at most a few days per month or year. Testing every day of the range
+    // costs a calendar conversion per day; trying only those days, ascending, finds the same ones.
+    if (serie.Intervall == 5) {
+        for (QDate month(first.year(), first.month(), 1); month.isValid() && month <= last;
+             month = month.addMonths(1))
+            emitIfOccurs(QDate(month.year(), month.month(), serie.Start.day()));
+        return;
+    }
+    if (serie.Intervall >= 6 && serie.Intervall <= 8) {
+        std::array<int, 4> yearDays = serie.YearDays;
+        std::sort(yearDays.begin(), yearDays.begin() + serie.YearDayCount);
+        const int count = int(std::unique(yearDays.begin(), yearDays.begin() + serie.YearDayCount) - yearDays.begin());
+        for (int year = first.year(); year <= last.year(); ++year) {
+            if (serie.Intervall == 8 && serie.Fest) {
+                emitIfOccurs(QDate(year, serie.Start.month(), serie.Start.day()));
+                continue;
+            }
+            const QDate newYear(year, 1, 1);
+            for (int i = 0; i < count; ++i) {
+                // Day 366 of a common year would be the next new year, which is no match.
+                const QDate d = newYear.addDays(yearDays[std::size_t(i)] - 1);
+                if (d.year() == year)
+                    emitIfOccurs(d);
+            }
+        }
+        return;
+    }
     // Counted in days from `first`, not compared as dates: stepping past the last representable
     // date gives an invalid date, which would compare below every valid one.
     const qint64 days = first.daysTo(last);

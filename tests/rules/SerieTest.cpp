@@ -142,6 +142,39 @@ TEST(ExpandSerie, DayOfYearCodes)
     });
 }
 
+// The walk tries only the days a code can fall on; over year ends, leap days and month ends it
+// must find exactly the days the single-day test accepts, in ascending order.
+TEST(ExpandSerie, WalkAgreesWithTheDayTestForEveryCode)
+{
+    const char* starts[] = {"2023-01-31", "2023-11-30", "2023-12-31", "2024-01-01", "2024-02-29", "2024-05-15"};
+    const QDate from = D("2023-12-01");
+    const QDate to = D("2025-03-31");
+    for (int code = 1; code <= 8; ++code) {
+        for (const char* start : starts) {
+            for (const char* fest : {"0", "1"}) {
+                for (const char* holidays : {"0", "1"}) {
+                    SCOPED_TRACE(QStringLiteral("code %1 start %2 fest %3 holidays %4")
+                                     .arg(code).arg(QLatin1String(start), QLatin1String(fest), QLatin1String(holidays))
+                                     .toStdString());
+                    TTerminRow row;
+                    row.Datum = QString::fromLatin1(start);
+                    row.Intervall = QString::number(code);
+                    row.Wochentage = QStringLiteral("157");
+                    row.Fest = QString::fromLatin1(fest);
+                    row.Holidays = QString::fromLatin1(holidays);
+                    row.EndDatum = QStringLiteral("2025-02-28");
+                    std::vector<QDate> expected;
+                    for (QDate d = from; d <= to; d = d.addDays(1)) {
+                        if (OccursOn(row, d, 2))
+                            expected.push_back(d);
+                    }
+                    EXPECT_EQ(Expand(row, from, to, 2), expected);
+                }
+            }
+        }
+    }
+}
+
 // Columns written by other tools: whatever they hold, the rules neither fail nor loop.
 TEST(ExpandSerie, UnreadableColumns)
 {
