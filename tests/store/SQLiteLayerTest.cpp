@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 QByteArray readFile(const QString& path)
@@ -352,6 +353,45 @@ TEST(SQLiteOpen, FilesThatAreNoDatabaseAreRefusedUntouched)
         }
         EXPECT_EQ(readFile(path), row.bytes);
     }
+}
+
+// The connection's settings (page cache, no per-call lock) are its own: reading writes nothing
+// to the file, and what the other program writes is seen on the next read, cache or not.
+TEST(SQLiteOpen, ReadingLeavesTheFileAsItIsAndSeesOtherWriters)
+{
+    TempDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.file(QStringLiteral("Dizavove.dbs"));
+    {
+        // Written with the engine's defaults, as by the other program.
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
+        const int rc = sqlite3_exec(raw,
+                                    "CREATE TABLE t (id INTEGER, name VARCHAR(200));"
+                                    "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 499)"
+                                    " INSERT INTO t SELECT i, printf('%.150c', 'x') FROM n;",
+                                    nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        ASSERT_EQ(rc, SQLITE_OK);
+    }
+    const QByteArray before = readFile(path);
+    {
+        TSQLiteDatabase reader(path);
+        EXPECT_EQ(reader.GetTable(QStringLiteral("SELECT * FROM t")).Count(), 500);
+        EXPECT_TRUE(reader.TableExists(QStringLiteral("t")));
+    }
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
+
+    TSQLiteDatabase reader(path);
+    TSQLiteDatabase other(path);
+    const QString sum = QStringLiteral("SELECT sum(id) FROM t");
+    EXPECT_EQ(firstField(reader, sum), QStringLiteral("124750"));
+    other.ExecSQL(QStringLiteral("UPDATE t SET id = id + 1 WHERE id = 499"));
+    EXPECT_EQ(firstField(reader, sum), QStringLiteral("124751"));
+    other.ExecSQL(QStringLiteral("DELETE FROM t WHERE id < 100"));
+    EXPECT_EQ(reader.GetTable(QStringLiteral("SELECT * FROM t")).Count(), 400);
 }
 
 TEST(SQLiteOpen, LockedDatabaseFailsWithTheBusyErrorWithoutTimeout)
