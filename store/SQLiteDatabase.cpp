@@ -85,6 +85,17 @@ int bindParams(sqlite3_stmt* stmt, const QVariantList& params)
     return SQLITE_OK;
 }
 
+// Refuses a parameter count that does not match the placeholders, then binds; returns the engine's code.
+int bindChecked(sqlite3_stmt* stmt, const QVariantList& params, const QString& sql)
+{
+    if (sqlite3_bind_parameter_count(stmt) != params.size()) {
+        const QString text = QStringLiteral("Wrong number of SQL parameters (%1 given, %2 expected)")
+                                 .arg(params.size()).arg(sqlite3_bind_parameter_count(stmt));
+        throw ESQLiteException(text + QStringLiteral(".\r\"") + sql + QStringLiteral("\""));
+    }
+    return bindParams(stmt, params);
+}
+
 // A query that meets the other program's lock says so in its own words, wherever it met it.
 QString queryErrorText(sqlite3* db, const QString& otherwise)
 {
@@ -227,12 +238,7 @@ void TSQLiteDatabase::ExecSQL(const QString& sql, const QVariantList& params)
     StatementPtr stmt(raw);
     if (!stmt)
         return; // only blanks or comments
-    if (sqlite3_bind_parameter_count(raw) != params.size()) {
-        const QString text = QStringLiteral("Wrong number of SQL parameters (%1 given, %2 expected)")
-                                 .arg(params.size()).arg(sqlite3_bind_parameter_count(raw));
-        throw ESQLiteException(text + QStringLiteral(".\r\"") + sql + QStringLiteral("\""));
-    }
-    if (bindParams(raw, params) != SQLITE_OK)
+    if (bindChecked(raw, params, sql) != SQLITE_OK)
         raiseError(QStringLiteral("Error binding SQL parameters"), sql);
     int rc;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
@@ -250,12 +256,7 @@ TSQLiteTable TSQLiteDatabase::GetTable(const QString& sql, const QVariantList& p
     StatementPtr stmt(raw);
     if (!stmt)
         return TSQLiteTable();
-    if (sqlite3_bind_parameter_count(raw) != params.size()) {
-        const QString text = QStringLiteral("Wrong number of SQL parameters (%1 given, %2 expected)")
-                                 .arg(params.size()).arg(sqlite3_bind_parameter_count(raw));
-        throw ESQLiteException(text + QStringLiteral(".\r\"") + sql + QStringLiteral("\""));
-    }
-    if (bindParams(raw, params) != SQLITE_OK)
+    if (bindChecked(raw, params, sql) != SQLITE_OK)
         raiseError(QStringLiteral("Error binding SQL parameters"), sql);
 
     const int columnCount = sqlite3_column_count(raw);

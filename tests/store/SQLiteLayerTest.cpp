@@ -83,6 +83,13 @@ TEST_F(SQLiteLayer, WrongParameterCountIsRefused)
 {
     EXPECT_THROW(db.ExecSQL(QStringLiteral("INSERT INTO t (id, name) VALUES (?, ?)"), {1}), ESQLiteException);
     EXPECT_EQ(firstField(db, QStringLiteral("SELECT COUNT(*) FROM t")), QStringLiteral("0"));
+    // Queries check the count the same way.
+    try {
+        db.GetTable(QStringLiteral("SELECT ? + ?"), {1, 2, 3});
+        FAIL() << "three values bound to two placeholders";
+    } catch (const ESQLiteException& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Wrong number of SQL parameters (3 given, 2 expected).\r\"SELECT ? + ?\""));
+    }
 }
 
 TEST_F(SQLiteLayer, ColumnTypesFollowTheDeclaration)
