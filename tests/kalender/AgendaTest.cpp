@@ -1,6 +1,7 @@
 // "Dizavove --agenda" run as the real program on a small database in scratch folders.
 #include "store/SQLiteTable3.h"
 #include "tests/kalender/KalenderFixture.h"
+#include "tests/kalender/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
@@ -52,13 +53,7 @@ protected:
         WriteFile(IniFile(), "[CONFIG]\nRegion=2\n[GRUPPEN]\nChecked=10\n");
     }
 
-    struct Result {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
-
-    Result Run(const QStringList& args)
+    RunResult Run(const QStringList& args)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", FDir.path() + "Heim");
@@ -72,17 +67,7 @@ protected:
         QProcess process;
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(DIZAVOVE_BINARY), args);
-        Result r;
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished();
-            ADD_FAILURE() << "Dizavove did not end";
-            return r;
-        }
-        r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        r.out = QString::fromUtf8(process.readAllStandardOutput());
-        r.err = QString::fromUtf8(process.readAllStandardError());
-        return r;
+        return FinishRun(process);
     }
 
     TempDir FDir;
@@ -92,7 +77,7 @@ protected:
 TEST_F(AgendaTest, WeekWithAHolidayThatTheSeriesSkips)
 {
     MakeFixture();
-    const Result r = Run({"--agenda", "--week", "--date", "2025-01-08"});
+    const RunResult r = Run({"--agenda", "--week", "--date", "2025-01-08"});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out.toStdString(), "06.01.2025 Heilige 3 Könige\n"
                      "  : Neujahrsempfang\n"
@@ -120,7 +105,7 @@ TEST_F(AgendaTest, MonthInWholeWeeksAndTheFaultyRowRule)
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
-    const Result r = Run({"--agenda", "--date=2025-01-31"});
+    const RunResult r = Run({"--agenda", "--date=2025-01-31"});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     QString expected;
     for (QDate d(2024, 12, 30); d <= QDate(2025, 2, 2); d = d.addDays(1)) {
@@ -164,7 +149,7 @@ TEST_F(AgendaTest, ADatabaseThatCannotBeReadEndsWithAMessageAndExitCode1)
         QFile::remove(DatabaseFile());
         if (!row.contents.isEmpty())
             WriteFile(DatabaseFile(), row.contents);
-        const Result r = Run({"--agenda"});
+        const RunResult r = Run({"--agenda"});
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_TRUE(r.err.startsWith("Die Datenbank")) << r.err.toStdString();
@@ -182,7 +167,7 @@ TEST_F(AgendaTest, WithoutADateTheMonthOfTodayIsPrinted)
     MakeFixture();
     // The run may pass midnight; either day's month counts.
     const QDate before = QDate::currentDate();
-    const Result r = Run({"--agenda"});
+    const RunResult r = Run({"--agenda"});
     const QDate after = QDate::currentDate();
     EXPECT_EQ(r.exitCode, 0);
     auto firstLine = [](const QDate& today) {

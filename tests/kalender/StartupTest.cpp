@@ -5,6 +5,7 @@
 #include "platform/SingleInstance.h"
 #include "store/MessageDlg.h"
 #include "store/SQLiteTable3.h"
+#include "tests/kalender/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
 #include <QDateTime>
@@ -18,12 +19,6 @@
 #include <csignal>
 
 namespace {
-struct RunResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 class StartupTest : public ::testing::Test {
 public:
     void SetUp() override
@@ -67,17 +62,7 @@ public:
     {
         QProcess process;
         Start(process, args);
-        RunResult r;
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished();
-            ADD_FAILURE() << "Dizavove did not end";
-            return r;
-        }
-        r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        r.out = QString::fromUtf8(process.readAllStandardOutput());
-        r.err = QString::fromUtf8(process.readAllStandardError());
-        return r;
+        return FinishRun(process);
     }
 
     // Waits until a started copy holds the single-instance token (and so has its signal handlers).
