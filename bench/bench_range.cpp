@@ -8,6 +8,7 @@
 #include "rules/RangeRows.h"
 #include "rules/RowDispatch.h"
 #include "store/SQLUtils.h"
+#include "store/Schema.h"
 #include "store/SQLiteTable3.h"
 
 #include <QCoreApplication>
@@ -28,19 +29,6 @@ namespace {
 const QDate kFirstDay(2010, 1, 1);
 const int kYears = 20;
 const QStringList kGroups{"GR00000001", "GR00000002", "GR00000003"};
-
-void CreateSchema(TSQLiteDatabase& db)
-{
-    db.ExecSQL(QStringLiteral(
-        "CREATE TABLE tab_gruppen (\r\nGruppe_ID VARCHAR(10) PRIMARY KEY\r\n,Bezeichnung VARCHAR(50)\r\n"
-        ",Symbol TINYINT\r\n);"));
-    db.ExecSQL(QStringLiteral(
-        "CREATE TABLE tab_termine (\r\nTermin_ID VARCHAR(10) PRIMARY KEY\r\n,Gruppe_ID VARCHAR(10)\r\n"
-        ",Source_ID VARCHAR(10)\r\n,Datum DATE\r\n,Zeit TIME\r\n,GanzTag TINYINT\r\n,Intervall TINYINT\r\n"
-        ",Wochentage INTEGER\r\n,Holidays TINYINT\r\n,EndDatum DATE\r\n,Fest TINYINT\r\n,Status TINYINT\r\n"
-        ",Bezeichnung VARCHAR(50)\r\n,Beschreibung VARCHAR(255)\r\n,Farbe VARCHAR(10)\r\n"
-        ",Erinnerung TINYINT\r\n,Tage INTEGER\r\n);"));
-}
 
 void Fill(TSQLiteDatabase& db, int count)
 {
@@ -179,7 +167,8 @@ int main(int argc, char** argv)
             const QString file = folder + QStringLiteral("/bench%1.dbs").arg(count);
             QFile::remove(file);
             TSQLiteDatabase db(file);
-            CreateSchema(db);
+            db.ExecSQL(CreateTableGruppenSQL());
+            db.ExecSQL(CreateTableTermineSQL());
             Fill(db, count);
             Measure(db, count, "schema as is", repetitions);
             // What indexes would bring; older program versions tolerate extra indexes.

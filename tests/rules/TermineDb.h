@@ -1,6 +1,7 @@
 #pragma once
 // An in-memory appointment table for the tests of the range query and the today list.
 #include "store/SQLiteTable3.h"
+#include "store/Schema.h"
 
 #include <QString>
 #include <QVariant>
@@ -11,12 +12,7 @@ class TermineDb {
 public:
     TermineDb() : db(QStringLiteral(":memory:"))
     {
-        db.ExecSQL(QStringLiteral(
-            "CREATE TABLE tab_termine (\r\nTermin_ID VARCHAR(10) PRIMARY KEY\r\n,Gruppe_ID VARCHAR(10)\r\n"
-            ",Source_ID VARCHAR(10)\r\n,Datum DATE\r\n,Zeit TIME\r\n,GanzTag TINYINT\r\n,Intervall TINYINT\r\n"
-            ",Wochentage INTEGER\r\n,Holidays TINYINT\r\n,EndDatum DATE\r\n,Fest TINYINT\r\n,Status TINYINT\r\n"
-            ",Bezeichnung VARCHAR(50)\r\n,Beschreibung VARCHAR(255)\r\n,Farbe VARCHAR(10)\r\n"
-            ",Erinnerung TINYINT\r\n,Tage INTEGER\r\n);"));
+        db.ExecSQL(CreateTableTermineSQL());
     }
 
     // Inserts one row; columns not named stay NULL. A default QVariant is NULL too.
