@@ -17,6 +17,7 @@
 #include "kalender/Unit_Var.h"
 #include "platform/HelpWindow.h"
 #include "platform/IniFile.h"
+#include "platform/WaitCursor.h"
 #include "rules/HeuteTermine.h"
 #include "rules/Holidays.h"
 #include "store/FormatSettings.h"
@@ -67,15 +68,6 @@ QSize ScreenSize()
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize(1024, 768);
 }
-
-// Restores the normal cursor however the reload ends.
-class THourglass {
-public:
-    THourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~THourglass() { QApplication::restoreOverrideCursor(); }
-    THourglass(const THourglass&) = delete;
-    THourglass& operator=(const THourglass&) = delete;
-};
 
 // Sees every key press of the application first and hands those of the window's widgets to it.
 class TKeyPreview : public QObject {
@@ -531,7 +523,7 @@ void TForm_Kalender::LoadTermine()
     try {
         if (SQLiteDB && SQLiteDB->TableExists(QStringLiteral("tab_termine"))) {
             {
-                const THourglass hourglass;
+                const TWaitCursor hourglass;
                 faultyID = ForEachKalenderRow(*SQLiteDB, ZelvoTerminKalender1->GetFirstDate(),
                                               ZelvoTerminKalender1->GetLastDate(), gruppenIDs,
                                               [this](const TTerminRow& row, bool serie) {

@@ -1,39 +1,12 @@
 #include "reminder/ReminderSelection.h"
 
+#include "platform/WaitCursor.h"
 #include "reminder/ReminderQuery.h"
-#include "rules/Holidays.h"
 #include "rules/Serie.h"
 #include "store/SQLUtils.h"
 #include "store/SQLiteTable3.h"
 
-#include <QApplication>
 #include <algorithm>
-
-namespace {
-
-// Restores the cursor also when the query raises.
-class TWaitCursor {
-public:
-    TWaitCursor()
-    {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            FActive = true;
-        }
-    }
-    ~TWaitCursor()
-    {
-        if (FActive)
-            QApplication::restoreOverrideCursor();
-    }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-
-private:
-    bool FActive = false;
-};
-
-} // namespace
 
 TReminderSelection::TReminderSelection(const QDate& today, int region) : FToday(today), FRegion(region) {}
 
@@ -65,31 +38,15 @@ void TReminderSelection::AddSingleEntry(const TTerminRow& row)
 
 void TReminderSelection::AddSeriesOccurrences(const TTerminRow& row)
 {
-    std::optional<TSerie> serie = ReadSerie(row);
-    if (!serie)
-        return; // a series whose Datum cannot be read has no occurrences
     bool ok = false;
     const int lead = row.Tage.trimmed().toInt(&ok);
     const QDate last = FToday.addDays(ok ? std::min(lead, MaxLeadDays) : 0);
-    // The occurrence rule alone; the holiday rule is applied below.
-    const bool alsoOnHolidays = serie->AlsoOnHolidays;
-    serie->AlsoOnHolidays = true;
-    for (QDate d = FToday; d <= last; d = d.addDays(1)) {
-        if (serie->End.isValid() && d > serie->End)
-            break;
-        if (OccursOn(*serie, d, FRegion) && OccurrenceAllowed(alsoOnHolidays, d))
-            AddOccurrence(row, d);
-    }
+    ExpandSerie(row, FToday, last, FRegion, [&](const QDate& date) { AddOccurrence(row, date); });
 }
 
 void TReminderSelection::AddOccurrence(const TTerminRow& row, const QDate& date)
 {
     FEntries.push_back(MakeEntry(row, date.toString(QStringLiteral("dd.MM.yyyy"))));
-}
-
-bool TReminderSelection::OccurrenceAllowed(bool alsoOnHolidays, const QDate& date) const
-{
-    return alsoOnHolidays || !IsHoliday(date, FRegion);
 }
 
 std::vector<TRemData> TReminderSelection::SortedEntries() const

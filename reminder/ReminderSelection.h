@@ -25,9 +25,6 @@ public:
     void AddSingleEntry(const TTerminRow& row);
     void AddSeriesOccurrences(const TTerminRow& row);
     void AddOccurrence(const TTerminRow& row, const QDate& date);
-    // Holiday rule of one occurrence: allowed when the series also runs on holidays, otherwise only
-    // on days that are no public holiday of the region.
-    bool OccurrenceAllowed(bool alsoOnHolidays, const QDate& date) const;
 
     const std::vector<TRemData>& Entries() const { return FEntries; }
     // The entries in the list's order: ascending by item text ("dd.mm.yyyy HH:MM"), without regard
