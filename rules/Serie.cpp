@@ -104,8 +104,9 @@ void ExpandSerie(const TSerie& serie, const QDate& From, const QDate& To, int Re
     }
     if (serie.Intervall >= 6 && serie.Intervall <= 8) {
         std::array<int, 4> yearDays = serie.YearDays;
-        std::sort(yearDays.begin(), yearDays.begin() + serie.YearDayCount);
-        const int count = int(std::unique(yearDays.begin(), yearDays.begin() + serie.YearDayCount) - yearDays.begin());
+        const auto used = yearDays.begin() + std::clamp(serie.YearDayCount, 0, int(yearDays.size()));
+        std::sort(yearDays.begin(), used);
+        const int count = int(std::unique(yearDays.begin(), used) - yearDays.begin());
         for (int year = first.year(); year <= last.year(); ++year) {
             if (serie.Intervall == 8 && serie.Fest) {
                 emitIfOccurs(QDate(year, serie.Start.month(), serie.Start.day()));

@@ -421,7 +421,8 @@ TEST_F(MainWindowTest, TheStatusBarKeepsDateTimeAndWeekCurrentByItself)
     EXPECT_TRUE(first.contains("  (5. KW)  10:00 Uhr")) << first.toStdString();
     PinNow(QDateTime(QDate(2024, 2, 5), QTime(0, 1)));
     // The panel's own one-second check picks the change up; nothing else is called.
-    QTest::qWaitFor([&] { return form.StatusPanel()->StatusText().endsWith("  (6. KW)  00:01 Uhr"); }, 10000);
+    // The check below reports a timeout with the text that stood there.
+    (void)QTest::qWaitFor([&] { return form.StatusPanel()->StatusText().endsWith("  (6. KW)  00:01 Uhr"); }, 10000);
     EXPECT_TRUE(form.StatusPanel()->StatusText().endsWith("  (6. KW)  00:01 Uhr"))
         << form.StatusPanel()->StatusText().toStdString();
 }
