@@ -1,5 +1,7 @@
 #include "reminder/ReminderQuery.h"
 
+#include "store/SQLUtils.h"
+
 QStringList ReminderQueryLines()
 {
     // Today is bound, not pasted: the engine would read a double-quoted text that equals a column
@@ -38,5 +40,5 @@ QString ReminderQueryText()
 
 QString ReminderTodayValue(const QDate& today)
 {
-    return today.toString(QStringLiteral("yyyy-MM-dd"));
+    return DateToSQL(today);
 }

@@ -1,9 +1,11 @@
 #include "rules/RangeQuery.h"
 
+#include "store/SQLUtils.h"
+
 TRangeQuery BuildRangeQuery(const QDate& From, const QDate& To, const std::optional<QStringList>& GroupIDs)
 {
-    const QString f = From.toString(QStringLiteral("yyyy-MM-dd"));
-    const QString t = To.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString f = DateToSQL(From);
+    const QString t = DateToSQL(To);
 
     QStringList lines{
         QStringLiteral("SELECT * FROM tab_termine"),

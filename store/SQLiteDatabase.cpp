@@ -1,5 +1,6 @@
 #include "store/SQLiteDatabase.h"
 
+#include "store/SQLUtils.h"
 #include "store/SQLiteException.h"
 #include "store/Win1252.h"
 
@@ -63,9 +64,9 @@ int bindParams(sqlite3_stmt* stmt, const QVariantList& params)
             default: {
                 QString text;
                 if (v.typeId() == QMetaType::QDate)
-                    text = v.toDate().isValid() ? v.toDate().toString(QStringLiteral("yyyy-MM-dd")) : QString();
+                    text = DateToSQL(v.toDate());
                 else if (v.typeId() == QMetaType::QTime)
-                    text = v.toTime().isValid() ? v.toTime().toString(QStringLiteral("HH:mm:00")) : QString();
+                    text = TimeToSQL(v.toTime());
                 else
                     text = v.toString();
                 if ((v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QTime) && text.isEmpty()) {
