@@ -12,7 +12,7 @@ TReminderSelection::TReminderSelection(const QDate& today, int region) : FToday(
 
 void TReminderSelection::AddRow(const TTerminRow& row)
 {
-    if (RepetitionCode(row.Intervall) != 0)
+    if (SQLToIntervall(row.Intervall) != 0)
         AddSeriesOccurrences(row);
     else if (row.Datum >= ReminderTodayValue(FToday))
         AddSingleEntry(row);

@@ -13,15 +13,15 @@ void FreeListObjects(TTerminItems& Items)
 void AddHeuteEntry(TTerminItems& Items, const TTerminRow& row, const QDate& D)
 {
     TTerminItem item;
-    if (IsFlagOn(row.GanzTag))
+    if (SQLFlag(row.GanzTag))
         item.Text = QStringLiteral(": ") + row.Bezeichnung;
     else
         item.Text = SQLTimeToStr(row.Zeit) + QStringLiteral("  ") + row.Bezeichnung;
     item.Data.Termin_ID = row.Termin_ID;
-    item.Data.Intervall = RepetitionCode(row.Intervall);
-    item.Data.Erinnerung = IsFlagOn(row.Erinnerung);
-    item.Data.Farbe = ReadFarbe(row.Farbe);
-    item.Data.Status = IsFlagOn(row.Status);
+    item.Data.Intervall = SQLToIntervall(row.Intervall);
+    item.Data.Erinnerung = SQLFlag(row.Erinnerung);
+    item.Data.Farbe = SQLToColor(row.Farbe, 0);
+    item.Data.Status = SQLFlag(row.Status);
     Items.push_back(std::move(item));
 }
 

@@ -1,15 +1,16 @@
 #include "rules/RowDispatch.h"
 
 #include "rules/Serie.h"
+#include "store/SQLUtils.h"
 
 void ForEachEntry(const TTerminRow& row, const QDate& From, const QDate& To, int Region, const TEntryEmit& OnEntry)
 {
-    const int code = RepetitionCode(row.Intervall);
+    const int code = SQLToIntervall(row.Intervall);
     if (code != 0) {
         ExpandSerie(row, From, To, Region, [&](const QDate& d) { OnEntry(d, code); });
         return;
     }
-    const QDate datum = ReadDatum(row.Datum);
+    const QDate datum = SQLToDate(row.Datum);
     if (datum.isValid() && datum >= From && datum <= To)
         OnEntry(datum, 0);
 }

@@ -1,6 +1,7 @@
 #include "rules/Serie.h"
 
 #include "rules/Holidays.h"
+#include "store/SQLUtils.h"
 
 #include <algorithm>
 
@@ -41,16 +42,16 @@ bool MatchesCode(const TSerie& serie, const QDate& d)
 std::optional<TSerie> ReadSerie(const TTerminRow& row)
 {
     TSerie serie;
-    serie.Intervall = RepetitionCode(row.Intervall);
+    serie.Intervall = SQLToIntervall(row.Intervall);
     if (serie.Intervall == 0)
         return std::nullopt;
-    serie.Start = ReadDatum(row.Datum);
+    serie.Start = SQLToDate(row.Datum);
     if (!serie.Start.isValid())
         return std::nullopt;
     serie.End = ReadEndDatum(row.EndDatum);
     serie.Wochentage = row.Wochentage;
-    serie.Fest = IsFlagOn(row.Fest);
-    serie.AlsoOnHolidays = IsFlagOn(row.Holidays);
+    serie.Fest = SQLFlag(row.Fest);
+    serie.AlsoOnHolidays = SQLFlag(row.Holidays);
 
     // Quarterly: start plus 0, 3, 6, 9 months; half-yearly: plus 0, 6; yearly: the start only.
     const int anchors = serie.Intervall == 6 ? 4 : serie.Intervall == 7 ? 2 : 1;

@@ -38,9 +38,6 @@ bool IsFlagOn(const QString& text);
 // The repetition code 1..8 of an Intervall text; 0 (single appointment) for anything else.
 int RepetitionCode(const QString& intervall);
 
-// Datum as a date (stored "yyyy-mm-dd", the display form is accepted too); invalid when unreadable.
-QDate ReadDatum(const QString& datum);
-
 // EndDatum as a date; invalid (no end) when empty, shorter than ten characters or unreadable.
 QDate ReadEndDatum(const QString& endDatum);
 

@@ -42,8 +42,32 @@ QString TimeToSQL(const QTime& time)
     return time.isValid() ? time.toString(QStringLiteral("HH:mm:00")) : QString();
 }
 
+std::optional<QDate> StoredDate(const QString& text)
+{
+    if (text.size() < 10 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
+        return std::nullopt;
+    int value[3] = {0, 0, 0};
+    const int from[3] = {0, 5, 8};
+    const int length[3] = {4, 2, 2};
+    for (int part = 0; part < 3; ++part) {
+        for (int i = from[part]; i < from[part] + length[part]; ++i) {
+            const QChar c = text.at(i);
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return std::nullopt;
+            value[part] = value[part] * 10 + (c.unicode() - u'0');
+        }
+    }
+    // Year 0 and impossible days are no dates, as for the general parse.
+    return QDate(value[0], value[1], value[2]);
+}
+
 QDate SQLToDate(const QString& text)
 {
+    // Every row of a range comes in the stored form; spare it the general parse.
+    if (text.size() == 10) {
+        if (const std::optional<QDate> stored = StoredDate(text))
+            return *stored;
+    }
     QString display;
     if (!NormalizeDateStr(text, display))
         return QDate();

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <optional>
 
 // "2016-04-30" gives "30.04.2016" (characters 9-10, 6-7 and 1-4, not validated); a text shorter
 // than 10 characters gives the empty text.
@@ -22,6 +23,10 @@ bool NormalizeDateStr(const QString& text, QString& output);
 QString DateToSQL(const QDate& date);
 // "HH:nn:00"; an invalid time gives the empty text.
 QString TimeToSQL(const QTime& time);
+// The stored form "yyyy-mm-dd" read directly from the first ten characters, without the general
+// parse: the same date that parse gives (invalid for year 0 and impossible days). Nothing when the
+// text does not start in that form.
+std::optional<QDate> StoredDate(const QString& text);
 // A stored date ("2016-04-30", also the display form) as QDate; invalid when it is none.
 QDate SQLToDate(const QString& text);
 // A stored time ("09:30:00" or "09:30") as QTime; invalid when it is none.

@@ -210,13 +210,13 @@ TEST(ReadSerie, OnlyCodesOneToEight)
         TTerminRow row;
         row.Datum = QStringLiteral("2024-01-01");
         row.Intervall = QString::fromLatin1(c.intervall);
-        EXPECT_EQ(RepetitionCode(row.Intervall), c.code);
+        EXPECT_EQ(SQLToIntervall(row.Intervall), c.code);
         EXPECT_EQ(ReadSerie(row).has_value(), c.code != 0);
     }
 }
 
 // The stored form is read without the general parse; both must give the same date.
-TEST(ReadDatum, SameAsTheGeneralParse)
+TEST(SQLToDate, SameAsTheGeneralParse)
 {
     const char* texts[] = {"2024-02-29", "2023-02-29", "0000-01-01", "2024-13-01", "2024-06-12", "1899-12-30",
                            "30.04.2016", "2024-6-12", "2024-06-12 10:00", "2024-12-1x", "2024/12/18", "",
@@ -228,7 +228,7 @@ TEST(ReadDatum, SameAsTheGeneralParse)
         QDate general;
         if (!(NormalizeDateStr(t, display) && TryStrToDate(display, general)))
             general = QDate();
-        EXPECT_EQ(ReadDatum(t), general);
+        EXPECT_EQ(SQLToDate(t), general);
 
         QDate generalEnd;
         const QString endDisplay = SQLDateToStr(t);
