@@ -32,10 +32,7 @@ QStringList ReminderQueryLines()
 
 QString ReminderQueryText()
 {
-    QString sql;
-    for (const QString& line : ReminderQueryLines())
-        sql += line + QStringLiteral("\r\n");
-    return sql;
+    return JoinSQLLines(ReminderQueryLines());
 }
 
 QString ReminderTodayValue(const QDate& today)

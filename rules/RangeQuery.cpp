@@ -38,8 +38,7 @@ TRangeQuery BuildRangeQuery(const QDate& From, const QDate& To, const std::optio
     lines.append(QStringLiteral("ORDER BY Zeit"));
 
     TRangeQuery query;
-    for (const QString& line : lines)
-        query.SQL += line + QStringLiteral("\r\n");
+    query.SQL = JoinSQLLines(lines);
     query.Params = params;
     return query;
 }

@@ -122,6 +122,14 @@ int SQLToIntervall(const QString& text)
     return ok && value >= 1 && value <= 8 ? value : 0;
 }
 
+QString JoinSQLLines(const QStringList& lines)
+{
+    QString sql;
+    for (const QString& line : lines)
+        sql += line + QLatin1String("\r\n");
+    return sql;
+}
+
 QString QuotedSQL(const QString& text)
 {
     QString inner = text;

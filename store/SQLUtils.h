@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <optional>
 
@@ -42,6 +43,9 @@ TColor SQLToColor(const QString& text, TColor fallback);
 inline bool SQLFlag(const QString& text) { return text == QLatin1String("1"); }
 // The repetition code 1 to 8; every other value, and a text that is no integer, give 0 (single).
 int SQLToIntervall(const QString& text);
+
+// The lines of an SQL text, each ended by CR LF, the form every statement of the program is built in.
+QString JoinSQLLines(const QStringList& lines);
 
 // A text as an SQL string literal in double quotes, inner double quotes doubled. Only for texts
 // that cannot be bound as parameters (values should be bound).

@@ -1,20 +1,13 @@
 #include "store/Schema.h"
 
 #include "store/MessageDlg.h"
+#include "store/SQLUtils.h"
 #include "store/SQLiteTable3.h"
 
 #include <QStringList>
 
 namespace {
 const QString kLineEnd = QStringLiteral("\r\n");
-
-QString joinLines(const QStringList& lines)
-{
-    QString sql;
-    for (const QString& line : lines)
-        sql += line + kLineEnd;
-    return sql;
-}
 
 bool isDigits(const QString& text)
 {
@@ -30,7 +23,7 @@ bool isDigits(const QString& text)
 
 QString CreateTableGruppenSQL()
 {
-    return joinLines({
+    return JoinSQLLines({
         QStringLiteral("CREATE TABLE tab_gruppen ("),
         QStringLiteral("Gruppe_ID VARCHAR(10) PRIMARY KEY"),
         QStringLiteral(",Bezeichnung VARCHAR(50)"),
@@ -41,7 +34,7 @@ QString CreateTableGruppenSQL()
 
 QString CreateTableTermineSQL()
 {
-    return joinLines({
+    return JoinSQLLines({
         QStringLiteral("CREATE TABLE tab_termine ("),
         QStringLiteral("Termin_ID VARCHAR(10) PRIMARY KEY"),
         QStringLiteral(",Gruppe_ID VARCHAR(10)"),
@@ -152,9 +145,9 @@ bool CreateDefaultGroup(TSQLiteDatabase& db)
             return false;
         }
         TSQLiteTransaction tx(db);
-        db.ExecSQL(joinLines({QStringLiteral("INSERT INTO tab_gruppen ("), QStringLiteral("Gruppe_ID"),
-                              QStringLiteral(",Bezeichnung"), QStringLiteral(")"), QStringLiteral("VALUES ("),
-                              QStringLiteral("?"), QStringLiteral(",?"), QStringLiteral(");")}),
+        db.ExecSQL(JoinSQLLines({QStringLiteral("INSERT INTO tab_gruppen ("), QStringLiteral("Gruppe_ID"),
+                                 QStringLiteral(",Bezeichnung"), QStringLiteral(")"), QStringLiteral("VALUES ("),
+                                 QStringLiteral("?"), QStringLiteral(",?"), QStringLiteral(");")}),
                    {id, QStringLiteral("Meine Termine")});
         tx.Commit();
         return true;
