@@ -2,6 +2,7 @@
 
 #include "kalender/ScrambleText.h"
 #include "platform/IniFile.h"
+#include "rules/Holidays.h"
 #include "store/MessageDlg.h"
 
 #include <QPrinterInfo>
@@ -46,9 +47,7 @@ TKalenderSettings ReadKalenderSettings(const TIniFile& ini, QSize screen, const 
     s.SplitterDizavove = ini.ReadInteger(Splitter, QStringLiteral("Dizavove"), 180);
     s.SplitterGruppen = ini.ReadInteger(Splitter, QStringLiteral("Gruppen"), 100);
 
-    s.Region = ini.ReadInteger(Config, QStringLiteral("Region"), 0);
-    if (s.Region < 0 || s.Region > 17)
-        s.Region = 0;
+    s.Region = ValidRegion(ini.ReadInteger(Config, QStringLiteral("Region"), RegionNone));
     s.SmallFont = ini.ReadBool(Config, QStringLiteral("SmallFont"), false);
     s.DoubleLine = ini.ReadBool(Config, QStringLiteral("DoubleLine"), false);
 

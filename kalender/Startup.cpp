@@ -73,10 +73,9 @@ int RunAgenda(int argc, char** argv, const TCommandLine& cmd)
     // No window, no token, no folder or file created: the agenda only reads.
     QCoreApplication app(argc, argv);
     SetFormatSettings();
-    const QString databaseFile = GetProductFolder(TSpecialFolder::Documents) + QStringLiteral("Dizavove.dbs");
-    const QString iniFileName = GetProductFolder(TSpecialFolder::AppData) + QStringLiteral("Dizavove.ini");
+    const TProductPaths paths = ProductPaths();
     const QDate datum = cmd.AgendaDate.isValid() ? cmd.AgendaDate : QDate::currentDate();
-    const TAgendaResult result = BuildAgenda(databaseFile, iniFileName, datum,
+    const TAgendaResult result = BuildAgenda(paths.DatabaseFile, paths.IniFileName, datum,
                                              cmd.AgendaWeek ? TermKal::kmWoche : TermKal::kmMonat);
     const QByteArray out = result.Out.toUtf8();
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
@@ -93,22 +92,23 @@ bool PrepareStart(const QString& programFile)
 
     ProgramPath = IncludeTrailingPathDelimiter(QFileInfo(programFile).absolutePath());
 
-    ConfigPath = GetProductFolder(TSpecialFolder::AppData);
+    const TProductPaths paths = ProductPaths();
+    ConfigPath = paths.ConfigPath;
     if (!ForceDirectories(ConfigPath)) {
         ShowError(QStringLiteral("Verzeichnis für die Einstellungen konnte nicht angelegt werden!"));
         return false;
     }
-    DataPath = GetProductFolder(TSpecialFolder::Documents);
+    DataPath = paths.DataPath;
     if (!ForceDirectories(DataPath)) {
         ShowError(QStringLiteral("Verzeichnis für die Programmdaten konnte nicht angelegt werden!"));
         return false;
     }
 
-    DatabaseFile = DataPath + QStringLiteral("Dizavove.dbs");
+    DatabaseFile = paths.DatabaseFile;
     if (!OpenAndSetUpDatabase(DatabaseFile))
         return false;
 
-    IniFileName = ConfigPath + QStringLiteral("Dizavove.ini");
+    IniFileName = paths.IniFileName;
     return true;
 }
 

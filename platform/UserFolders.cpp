@@ -44,6 +44,21 @@ QString GetProductFolder(TSpecialFolder kind)
     return GetSpecialFolder(kind) + QLatin1String(ProductFolderName) + QLatin1Char('/');
 }
 
+TProductPaths ProductPathsIn(const QString& configPath, const QString& dataPath)
+{
+    TProductPaths paths;
+    paths.ConfigPath = IncludeTrailingPathDelimiter(configPath);
+    paths.DataPath = IncludeTrailingPathDelimiter(dataPath);
+    paths.DatabaseFile = paths.DataPath + QStringLiteral("Dizavove.dbs");
+    paths.IniFileName = paths.ConfigPath + QStringLiteral("Dizavove.ini");
+    return paths;
+}
+
+TProductPaths ProductPaths()
+{
+    return ProductPathsIn(GetProductFolder(TSpecialFolder::AppData), GetProductFolder(TSpecialFolder::Documents));
+}
+
 bool ForceDirectories(const QString& path)
 {
     if (path.isEmpty())

@@ -15,6 +15,20 @@ QString GetSpecialFolder(TSpecialFolder kind);
 // relative to the working folder.
 QString GetProductFolder(TSpecialFolder kind);
 
+// Where both programs keep their files: the calendar program creates the folders and the files,
+// the reminder only reads them.
+struct TProductPaths {
+    QString ConfigPath;   // settings folder, with a trailing '/'
+    QString DataPath;     // program-data folder, with a trailing '/'
+    QString DatabaseFile; // DataPath + "Dizavove.dbs"
+    QString IniFileName;  // ConfigPath + "Dizavove.ini"
+};
+
+// The files inside the given settings and program-data folders.
+TProductPaths ProductPathsIn(const QString& configPath, const QString& dataPath);
+// The files inside the two product folders of the desktop (AppData and Documents).
+TProductPaths ProductPaths();
+
 // Creates the folder with all missing parents; true when it exists as a folder afterwards.
 bool ForceDirectories(const QString& path);
 

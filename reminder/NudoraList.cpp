@@ -6,7 +6,7 @@
 
 #include <QTextStream>
 
-int RunNudoraList(const TNudoraPaths& paths, const QDate& today, QTextStream& out, QTextStream& err)
+int RunNudoraList(const TProductPaths& paths, const QDate& today, QTextStream& out, QTextStream& err)
 {
     const QString missing = MissingFolderMessage(paths);
     if (!missing.isEmpty()) {

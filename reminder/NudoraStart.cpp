@@ -1,29 +1,13 @@
 #include "reminder/NudoraStart.h"
 
 #include "platform/IniFile.h"
-#include "platform/UserFolders.h"
 #include "rules/Holidays.h"
 #include "store/SQLiteTable3.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-TNudoraPaths NudoraPathsIn(const QString& configPath, const QString& dataPath)
-{
-    TNudoraPaths paths;
-    paths.ConfigPath = IncludeTrailingPathDelimiter(configPath);
-    paths.DataPath = IncludeTrailingPathDelimiter(dataPath);
-    paths.DatabaseFile = paths.DataPath + QStringLiteral("Dizavove.dbs");
-    paths.IniFileName = paths.ConfigPath + QStringLiteral("Dizavove.ini");
-    return paths;
-}
-
-TNudoraPaths NudoraPaths()
-{
-    return NudoraPathsIn(GetProductFolder(TSpecialFolder::AppData), GetProductFolder(TSpecialFolder::Documents));
-}
-
-QString MissingFolderMessage(const TNudoraPaths& paths)
+QString MissingFolderMessage(const TProductPaths& paths)
 {
     if (!QFileInfo(paths.ConfigPath).isDir())
         return QStringLiteral("Das Verzeichnis für die Einstellungen wurde nicht gefunden!");
@@ -34,8 +18,7 @@ QString MissingFolderMessage(const TNudoraPaths& paths)
 
 int ReadRegion(const QString& iniFileName)
 {
-    const int region = TIniFile(iniFileName).ReadInteger(QStringLiteral("CONFIG"), QStringLiteral("Region"), 0);
-    return region >= RegionNone && region <= RegionAll ? region : RegionNone;
+    return ValidRegion(TIniFile(iniFileName).ReadInteger(QStringLiteral("CONFIG"), QStringLiteral("Region"), RegionNone));
 }
 
 std::unique_ptr<TSQLiteDatabase> OpenNudoraDatabase(const QString& fileName, QString* error)

@@ -1,23 +1,13 @@
 #pragma once
+#include "platform/UserFolders.h"
+
 #include <QString>
 #include <memory>
 
 class TSQLiteDatabase;
 
-// Where the reminder finds the calendar program's files. It only looks: the calendar program
-// creates the folders and the database, the reminder never creates or writes anything.
-struct TNudoraPaths {
-    QString ConfigPath;   // application-data folder + "Zelvo Vadazovezivura/"
-    QString DataPath;     // documents folder + "Zelvo Vadazovezivura/"
-    QString DatabaseFile; // DataPath + "Dizavove.dbs"
-    QString IniFileName;  // ConfigPath + "Dizavove.ini"
-};
-
-TNudoraPaths NudoraPaths();
-TNudoraPaths NudoraPathsIn(const QString& configPath, const QString& dataPath);
-
 // The German message for the first missing folder; empty when both exist.
-QString MissingFolderMessage(const TNudoraPaths& paths);
+QString MissingFolderMessage(const TProductPaths& paths);
 
 // CONFIG/Region of the settings file; 0 when the file or key is missing or the value is not a
 // region 0..17.

@@ -36,7 +36,7 @@ int RunList(int argc, char** argv)
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
-    return RunNudoraList(NudoraPaths(), QDate::currentDate(), out, err);
+    return RunNudoraList(ProductPaths(), QDate::currentDate(), out, err);
 }
 
 int RunWindow(int argc, char** argv, const TNudoraOptions& options)
@@ -55,7 +55,7 @@ int RunWindow(int argc, char** argv, const TNudoraOptions& options)
     }
 
     SetFormatSettings();
-    const TNudoraPaths paths = NudoraPaths();
+    const TProductPaths paths = ProductPaths();
     const QString missing = MissingFolderMessage(paths);
     if (!missing.isEmpty()) {
         if (options.Autostart)

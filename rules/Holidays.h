@@ -31,6 +31,8 @@ void HolidayList(QStringList* List, const QDateTime& Datum, int Region);
 
 // Display name of a region; the empty text outside 0..17.
 QString RegionName(int Region);
+// The region itself when it is one of 0..17, otherwise no state: a settings file may hold anything.
+constexpr int ValidRegion(int Region) { return Region >= RegionNone && Region <= RegionAll ? Region : RegionNone; }
 
 struct THoliday {
     QDate Datum;

@@ -72,8 +72,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        paths = NudoraPathsIn(dir.file(QStringLiteral("config/Zelvo Vadazovezivura")),
-                              dir.file(QStringLiteral("Dokumente/Zelvo Vadazovezivura")));
+        paths = ProductPathsIn(dir.file(QStringLiteral("config/Zelvo Vadazovezivura")),
+                               dir.file(QStringLiteral("Dokumente/Zelvo Vadazovezivura")));
         ASSERT_TRUE(QDir().mkpath(paths.ConfigPath));
         ASSERT_TRUE(QDir().mkpath(paths.DataPath));
     }
@@ -99,7 +99,7 @@ protected:
     }
 
     TempDir dir;
-    TNudoraPaths paths;
+    TProductPaths paths;
     QString output;
     QString errors;
     int count = 0;
@@ -127,17 +127,17 @@ TEST_F(NudoraListTest, FailuresAreReportedInGermanWithExitCode1)
 {
     struct TCase {
         const char* name;
-        std::function<void(const TNudoraPaths&)> prepare;
+        std::function<void(const TProductPaths&)> prepare;
         QString message;
     };
     const TCase cases[] = {
-        {"no_database_file", [](const TNudoraPaths&) {}, QStringLiteral("wurde nicht gefunden")},
+        {"no_database_file", [](const TProductPaths&) {}, QStringLiteral("wurde nicht gefunden")},
         {"not_a_database",
-         [](const TNudoraPaths& p) { WriteFile(p.DatabaseFile, QByteArray(4096, 'x')); },
+         [](const TProductPaths& p) { WriteFile(p.DatabaseFile, QByteArray(4096, 'x')); },
          QStringLiteral("konnte nicht geöffnet werden")},
-        {"no_data_folder", [](const TNudoraPaths& p) { QDir(p.DataPath).removeRecursively(); },
+        {"no_data_folder", [](const TProductPaths& p) { QDir(p.DataPath).removeRecursively(); },
          QStringLiteral("Das Verzeichnis für die Programmdaten wurde nicht gefunden!")},
-        {"no_settings_folder", [](const TNudoraPaths& p) { QDir(p.ConfigPath).removeRecursively(); },
+        {"no_settings_folder", [](const TProductPaths& p) { QDir(p.ConfigPath).removeRecursively(); },
          QStringLiteral("Das Verzeichnis für die Einstellungen wurde nicht gefunden!")},
     };
     for (const TCase& row : cases) {
