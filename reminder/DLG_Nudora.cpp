@@ -118,9 +118,8 @@ TDLG_Nudora::~TDLG_Nudora()
 
 bool TDLG_Nudora::LoadReminders(const QDate& today, int region)
 {
-    ClearEntries();
-    if (FDatabase)
-        SetEntries(SelectDueReminders(*FDatabase, today, region));
+    // Without a database the list is still emptied.
+    SetEntries(FDatabase ? SelectDueReminders(*FDatabase, today, region) : std::vector<TRemData>());
     return EntryCount() > 0;
 }
 
@@ -223,15 +222,13 @@ bool TDLG_Nudora::ListBox_ErinnerungKeyDown(int key)
 {
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
-    if (HasSelectedEntry())
-        ShowDetails();
+    ShowDetails();
     return true;
 }
 
 void TDLG_Nudora::ListBox_ErinnerungDblClick()
 {
-    if (HasSelectedEntry())
-        ShowDetails();
+    ShowDetails();
 }
 
 void TDLG_Nudora::LinkLabel_CloseInfoClick()

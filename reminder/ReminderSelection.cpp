@@ -3,6 +3,7 @@
 #include "platform/WaitCursor.h"
 #include "reminder/ReminderQuery.h"
 #include "rules/Serie.h"
+#include "store/FormatSettings.h"
 #include "store/SQLUtils.h"
 #include "store/SQLiteTable3.h"
 
@@ -46,7 +47,7 @@ void TReminderSelection::AddSeriesOccurrences(const TTerminRow& row)
 
 void TReminderSelection::AddOccurrence(const TTerminRow& row, const QDate& date)
 {
-    FEntries.push_back(MakeEntry(row, date.toString(QStringLiteral("dd.MM.yyyy"))));
+    FEntries.push_back(MakeEntry(row, FormatDateTime(QStringLiteral("dd.mm.yyyy"), date)));
 }
 
 std::vector<TRemData> TReminderSelection::SortedEntries() const
