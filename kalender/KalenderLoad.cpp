@@ -1,17 +1,15 @@
 #include "kalender/KalenderLoad.h"
 
 #include "rules/RangeRows.h"
-#include "rules/Serie.h"
-#include "store/FormatSettings.h"
+#include "rules/RowDispatch.h"
 #include "store/SQLUtils.h"
 #include "store/SQLiteTable3.h"
 
 namespace {
+// Only hours and minutes count, read as the window shows them.
 QTime ParseZeit(const QString& zeit)
 {
-    QTime time;
-    TryStrToTime(SQLTimeToStr(zeit), time);
-    return time;
+    return SQLToTime(SQLTimeToStr(zeit));
 }
 } // namespace
 
@@ -21,60 +19,33 @@ bool IsFaultyZeit(const QString& zeit)
     return SQLTimeToStr(zeit).isEmpty() || !ParseZeit(zeit).isValid();
 }
 
-TermKal::TTerminData SingleTerminEntry(const TTerminRow& row)
+TermKal::TTerminData TerminEntry(const TTerminRow& row, const QDate& datum, int intervall)
 {
     TermKal::TTerminData entry;
     entry.ID = row.Termin_ID;
     entry.Source = row.Gruppe_ID;
-    QString shown;
-    QDate datum;
-    if (NormalizeDateStr(row.Datum, shown))
-        TryStrToDate(shown, datum);
     entry.Datum = datum;
     entry.Zeit = ParseZeit(row.Zeit);
     entry.GanzTag = SQLFlag(row.GanzTag);
     entry.Bezeichnung = row.Bezeichnung;
-    entry.Farbe = ReadFarbe(row.Farbe);
-    entry.Intervall = false;
+    entry.Farbe = SQLToColor(row.Farbe, 0);
+    entry.Intervall = intervall != 0;
     entry.Erinnerung = SQLFlag(row.Erinnerung);
     entry.Status = SQLFlag(row.Status);
     return entry;
 }
 
-void AddSerienEntries(const TTerminRow& row, const QDate& From, const QDate& To, int Region, const TTerminSink& add)
-{
-    const std::optional<TSerie> serie = ReadSerie(row);
-    if (!serie)
-        return;
-    TermKal::TTerminData entry = SingleTerminEntry(row);
-    entry.Intervall = true;
-    ExpandSerie(*serie, From, To, Region, [&](const QDate& d) {
-        entry.Datum = d;
-        add(entry);
-    });
-}
-
-QString ForEachKalenderRow(TSQLiteDatabase& db, const QDate& From, const QDate& To, const QStringList& GroupIDs,
-                           const TRowSink& onRow)
+QString LoadKalenderEntries(TSQLiteDatabase& db, const QDate& From, const QDate& To, const QStringList& GroupIDs,
+                            int Region, const TTerminSink& add)
 {
     const std::vector<TTerminRow> rows = QueryRangeRows(db, From, To, GroupIDs);
     for (const TTerminRow& row : rows) {
         if (IsFaultyZeit(row.Zeit))
             return row.Termin_ID;
-        onRow(row, RepetitionCode(row.Intervall) != 0);
+        ForEachEntry(row, From, To, Region,
+                     [&](const QDate& datum, int intervall) { add(TerminEntry(row, datum, intervall)); });
     }
     return QString();
-}
-
-QString LoadKalenderEntries(TSQLiteDatabase& db, const QDate& From, const QDate& To, const QStringList& GroupIDs,
-                            int Region, const TTerminSink& add)
-{
-    return ForEachKalenderRow(db, From, To, GroupIDs, [&](const TTerminRow& row, bool serie) {
-        if (serie)
-            AddSerienEntries(row, From, To, Region, add);
-        else
-            add(SingleTerminEntry(row));
-    });
 }
 
 QStringList UnquoteGruppenIDs(const QStringList& quoted)

@@ -17,24 +17,15 @@ using TTerminSink = std::function<void(const TermKal::TTerminData&)>;
 // row stops the loading and is reported for correction.
 bool IsFaultyZeit(const QString& zeit);
 
-// The entry of a single appointment row, as it goes to the calendar control.
-TermKal::TTerminData SingleTerminEntry(const TTerminRow& row);
-
-// Every occurrence of a series row in From..To; nothing for a row whose Intervall or Datum does not
-// parse.
-void AddSerienEntries(const TTerminRow& row, const QDate& From, const QDate& To, int Region, const TTerminSink& add);
+// The entry of a row on Datum, as it goes to the calendar control; a series occurrence when
+// `intervall` is a repetition code (1..8).
+TermKal::TTerminData TerminEntry(const TTerminRow& row, const QDate& datum, int intervall);
 
 // Runs the range query for From..To restricted to the groups (plain identifiers; an empty list
-// selects nothing) and hands every row to `onRow` in order, telling whether it is a series (an
-// Intervall 1..8). Stops at the first row with a faulty time and returns its Termin_ID; the empty
-// text when every row was read. Nothing when tab_termine is missing. Engine errors are raised as
-// ESQLiteException.
-using TRowSink = std::function<void(const TTerminRow& row, bool serie)>;
-QString ForEachKalenderRow(TSQLiteDatabase& db, const QDate& From, const QDate& To, const QStringList& GroupIDs,
-                           const TRowSink& onRow);
-
-// ForEachKalenderRow with every entry of the rows handed to `add`: a single appointment once, a
-// series once per occurrence in From..To.
+// selects nothing) and hands every entry of the rows to `add` in row order: a single appointment
+// once, a series once per occurrence in From..To. Stops at the first row with a faulty time and
+// returns its Termin_ID; the empty text when every row was read. Nothing when tab_termine is
+// missing. Engine errors are raised as ESQLiteException.
 QString LoadKalenderEntries(TSQLiteDatabase& db, const QDate& From, const QDate& To, const QStringList& GroupIDs,
                             int Region, const TTerminSink& add);
 

@@ -521,15 +521,15 @@ void TForm_Kalender::LoadTermine()
     GetCheckedGruppenIDs(quoted);
     const QStringList gruppenIDs = UnquoteGruppenIDs(quoted);
     try {
-        if (SQLiteDB && SQLiteDB->TableExists(QStringLiteral("tab_termine"))) {
-            {
-                const TWaitCursor hourglass;
-                faultyID = ForEachKalenderRow(*SQLiteDB, ZelvoTerminKalender1->GetFirstDate(),
-                                              ZelvoTerminKalender1->GetLastDate(), gruppenIDs,
-                                              [this](const TTerminRow& row, bool serie) {
-                                                  serie ? AddSerienTermin(row) : AddSingleTermin(row);
-                                              });
-            }
+        if (SQLiteDB) {
+            const TWaitCursor hourglass;
+            faultyID = LoadKalenderEntries(*SQLiteDB, ZelvoTerminKalender1->GetFirstDate(),
+                                           ZelvoTerminKalender1->GetLastDate(), gruppenIDs, Region,
+                                           [this](const TermKal::TTerminData& e) {
+                                               ZelvoTerminKalender1->AddTermin(e.ID, e.Source, e.Datum, e.Zeit,
+                                                                               e.GanzTag, e.Bezeichnung, e.Farbe,
+                                                                               e.Intervall, e.Erinnerung, e.Status);
+                                           });
         }
         ZelvoTerminKalender1->UpdateTermine();
         LoadHeute(gruppenIDs);
@@ -555,22 +555,6 @@ void TForm_Kalender::LoadHeute(const QStringList& gruppenIDs)
     for (const TTerminItem& item : items)
         ListBox_Heute->AddItem(item.Text, std::make_unique<THeuteItemData>(item.Data));
     ListBox_Heute->setUpdatesEnabled(true);
-}
-
-void TForm_Kalender::AddSingleTermin(const TTerminRow& row)
-{
-    const TermKal::TTerminData e = SingleTerminEntry(row);
-    ZelvoTerminKalender1->AddTermin(e.ID, e.Source, e.Datum, e.Zeit, e.GanzTag, e.Bezeichnung, e.Farbe, e.Intervall,
-                                    e.Erinnerung, e.Status);
-}
-
-void TForm_Kalender::AddSerienTermin(const TTerminRow& row)
-{
-    AddSerienEntries(row, ZelvoTerminKalender1->GetFirstDate(), ZelvoTerminKalender1->GetLastDate(), Region,
-                     [this](const TermKal::TTerminData& e) {
-                         ZelvoTerminKalender1->AddTermin(e.ID, e.Source, e.Datum, e.Zeit, e.GanzTag, e.Bezeichnung,
-                                                         e.Farbe, e.Intervall, e.Erinnerung, e.Status);
-                     });
 }
 
 void TForm_Kalender::ListBox_HeuteDrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state)

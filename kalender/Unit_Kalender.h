@@ -1,7 +1,6 @@
 #pragma once
 // The calendar program's main window.
 #include "controls/calendar/TerminKalenderTypes.h"
-#include "rules/TerminRow.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -46,8 +45,6 @@ public:
 
     // Reloads the calendar's entries of the shown period and the today list.
     void LoadTermine();
-    void AddSingleTermin(const TTerminRow& row);
-    void AddSerienTermin(const TTerminRow& row);
     void GotoDatum(const QDateTime& datum);
     void GotoDatum(const QDate& datum) { GotoDatum(datum.startOfDay()); }
     void ChangeKalenderMode(TermKal::TKalenderMode mode);
