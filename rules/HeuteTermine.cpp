@@ -29,12 +29,12 @@ bool LoadHeuteTermine(TSQLiteDatabase& db, TTerminItems& Items, const QDate& Tod
                       const std::optional<QStringList>& GroupIDs)
 {
     FreeListObjects(Items);
-    // QueryRangeRows gives nothing for a missing table, but the caller needs to know the difference.
-    if (!db.TableExists(QStringLiteral("tab_termine")))
+    // The caller needs to tell a missing table from a day without entries.
+    const std::optional<std::vector<TTerminRow>> rows = TryQueryRangeRows(db, Today, Today, GroupIDs);
+    if (!rows)
         return false;
-    const std::vector<TTerminRow> rows = QueryRangeRows(db, Today, Today, GroupIDs);
     TTerminItems items;
-    for (const TTerminRow& row : rows)
+    for (const TTerminRow& row : *rows)
         ForEachEntry(row, Today, Today, Region, [&](const QDate& d, int) { AddHeuteEntry(items, row, d); });
     Items = std::move(items);
     return true;

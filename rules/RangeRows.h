@@ -9,7 +9,12 @@
 
 class TSQLiteDatabase;
 
-// Every row that can have an entry in From..To, ordered by Zeit; no rows when tab_termine is
-// missing. Engine errors are raised as ESQLiteException.
+// Every row that can have an entry in From..To, ordered by Zeit; nothing when tab_termine is
+// missing, for callers that must tell that from an empty range. Engine errors are raised as
+// ESQLiteException.
+std::optional<std::vector<TTerminRow>> TryQueryRangeRows(TSQLiteDatabase& db, const QDate& From, const QDate& To,
+                                                         const std::optional<QStringList>& GroupIDs = std::nullopt);
+
+// The same rows; no rows when tab_termine is missing.
 std::vector<TTerminRow> QueryRangeRows(TSQLiteDatabase& db, const QDate& From, const QDate& To,
                                        const std::optional<QStringList>& GroupIDs = std::nullopt);
