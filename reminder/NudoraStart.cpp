@@ -18,7 +18,8 @@ QString MissingFolderMessage(const TProductPaths& paths)
 
 int ReadRegion(const QString& iniFileName)
 {
-    return ValidRegion(TIniFile(iniFileName).ReadInteger(QStringLiteral("CONFIG"), QStringLiteral("Region"), RegionNone));
+    const TIniFile ini(iniFileName);
+    return ValidRegion(ini.ReadInteger(QStringLiteral("CONFIG"), QStringLiteral("Region"), RegionNone));
 }
 
 std::unique_ptr<TSQLiteDatabase> OpenNudoraDatabase(const QString& fileName, QString* error)
