@@ -2,10 +2,10 @@
 
 #include "controls/calendar/KalenderClock.h"
 #include "controls/kit/ColorConv.h"
+#include "controls/kit/ListItemPainting.h"
 #include "controls/kit/KitFont.h"
 #include "kalender/KalenderNavigation.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QTimer>
 
@@ -75,10 +75,10 @@ void TKalenderGradPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRect r = rect();
-    QLinearGradient gradient(r.topLeft(), FVertical ? r.bottomLeft() : r.topRight());
-    gradient.setColorAt(0, ToQColor(FStartColor));
-    gradient.setColorAt(1, ToQColor(FEndColor));
-    p.fillRect(r, gradient);
+    if (FVertical)
+        FillVerticalGradient(p, r, FStartColor, FEndColor);
+    else
+        FillHorizontalGradient(p, r, FStartColor, FEndColor);
 
     p.setPen(ToQColor(FLineColor));
     if (FLeftLine)

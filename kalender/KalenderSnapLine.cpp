@@ -1,9 +1,9 @@
 #include "kalender/KalenderSnapLine.h"
 
 #include "controls/kit/ColorConv.h"
+#include "controls/kit/ListItemPainting.h"
 
 #include <QEnterEvent>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -62,10 +62,7 @@ void TKalenderSnapLine::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRect strip(0, 0, width(), SnapSize);
-    QLinearGradient gradient(strip.topLeft(), strip.bottomLeft());
-    gradient.setColorAt(0, ToQColor(FHover ? 0xF9E9D5 : 0xFCF5EC));
-    gradient.setColorAt(1, ToQColor(FHover ? 0xE3BE9F : 0xEACDB5));
-    p.fillRect(strip, gradient);
+    FillVerticalGradient(p, strip, FHover ? 0xF9E9D5 : 0xFCF5EC, FHover ? 0xE3BE9F : 0xEACDB5);
 
     // A top bar points up while the panel is collapsed and down while it is shown.
     const int cx = width() / 2;

@@ -5,12 +5,12 @@
 #include "controls/calendar/KalenderStyle.h"
 #include "controls/calendar/KalenderTagLayout.h"
 #include "controls/kit/ColorConv.h"
+#include "controls/kit/ListItemPainting.h"
 #include "controls/kit/TextFit.h"
 #include "rules/Holidays.h"
 #include "store/FormatSettings.h"
 
 #include <QGuiApplication>
-#include <QLinearGradient>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -180,10 +180,7 @@ void TKalenderTag::paintEvent(QPaintEvent*)
 
     if (day == KalenderToday()) {
         const QRect band(QPoint(1, 1), QPoint(w - 2, lineHeight + 3));
-        QLinearGradient gradient(band.topLeft(), band.bottomLeft());
-        gradient.setColorAt(0, ToQColor(KalenderColor::TodayFrom));
-        gradient.setColorAt(1, ToQColor(KalenderColor::TodayTo));
-        painter.fillRect(band, gradient);
+        FillVerticalGradient(painter, band, KalenderColor::TodayFrom, KalenderColor::TodayTo);
     }
 
     const TColor frame = FSelected && FFocused ? KalenderColor::FocusFrame : KalenderColor::Frame;

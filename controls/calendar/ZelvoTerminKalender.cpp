@@ -5,9 +5,9 @@
 #include "controls/calendar/KalenderStyle.h"
 #include "controls/calendar/KalenderTag.h"
 #include "controls/kit/ColorConv.h"
+#include "controls/kit/ListItemPainting.h"
 
 #include <QKeyEvent>
-#include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
 
@@ -355,10 +355,7 @@ void TZelvoTerminKalender::paintEvent(QPaintEvent*)
     int bottom = KalenderRowHeight;
     if (FShowTitle) {
         const QRect title(0, 0, w, KalenderRowHeight);
-        QLinearGradient gradient(title.topLeft(), title.topRight());
-        gradient.setColorAt(0, ToQColor(KalenderColor::TitleFrom));
-        gradient.setColorAt(1, ToQColor(KalenderColor::TitleTo));
-        painter.fillRect(title, gradient);
+        FillHorizontalGradient(painter, title, KalenderColor::TitleFrom, KalenderColor::TitleTo);
         painter.setPen(ToQColor(KalenderColor::TitleText));
         painter.drawText(title.adjusted(2, 2, -2, -2), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
                          GetKalenderTitle());
@@ -368,17 +365,10 @@ void TZelvoTerminKalender::paintEvent(QPaintEvent*)
     }
 
     const QRect area(QPoint(0, bottom), QPoint(w - 1, h - 1));
-    if (area.height() > 0) {
-        QLinearGradient gradient(area.topLeft(), area.bottomLeft());
-        gradient.setColorAt(0, ToQColor(KalenderColor::AreaFrom));
-        gradient.setColorAt(1, ToQColor(KalenderColor::AreaTo));
-        painter.fillRect(area, gradient);
-    }
+    if (area.height() > 0)
+        FillVerticalGradient(painter, area, KalenderColor::AreaFrom, KalenderColor::AreaTo);
     const QRect header(QPoint(0, bottom - KalenderRowHeight), QPoint(w - 1, bottom - 1));
-    QLinearGradient headerGradient(header.topLeft(), header.bottomLeft());
-    headerGradient.setColorAt(0, ToQColor(KalenderColor::HeaderFrom));
-    headerGradient.setColorAt(1, ToQColor(KalenderColor::HeaderTo));
-    painter.fillRect(header, headerGradient);
+    FillVerticalGradient(painter, header, KalenderColor::HeaderFrom, KalenderColor::HeaderTo);
 
     painter.setPen(ToQColor(KalenderColor::Text));
     const QStringList names = WeekdayHeaderNames(w);

@@ -20,18 +20,32 @@ QRect ListItemTextRect(const QRect& itemRect)
     return itemRect.adjusted(2, 2, -2, -2);
 }
 
-void FillVerticalGradient(QPainter& painter, const QRect& rect, TColor top, TColor bottom)
+namespace {
+void FillGradient(QPainter& painter, const QRect& rect, TColor first, TColor last, Qt::Orientation orientation)
 {
-    if (top == bottom) {
-        painter.fillRect(rect, ToQColor(top));
+    if (first == last) {
+        painter.fillRect(rect, ToQColor(first));
         return;
     }
-    // Colour stops at the centres of the first and last pixel rows, so both edge rows carry
-    // their colours exactly.
-    QLinearGradient gradient(0, rect.top() + 0.5, 0, rect.bottom() + 0.5);
-    gradient.setColorAt(0, ToQColor(top));
-    gradient.setColorAt(1, ToQColor(bottom));
+    // Colour stops at the centres of the first and last pixel rows (columns), so both edges
+    // carry their colours exactly.
+    QLinearGradient gradient = orientation == Qt::Vertical
+                                   ? QLinearGradient(0, rect.top() + 0.5, 0, rect.bottom() + 0.5)
+                                   : QLinearGradient(rect.left() + 0.5, 0, rect.right() + 0.5, 0);
+    gradient.setColorAt(0, ToQColor(first));
+    gradient.setColorAt(1, ToQColor(last));
     painter.fillRect(rect, gradient);
+}
+} // namespace
+
+void FillVerticalGradient(QPainter& painter, const QRect& rect, TColor top, TColor bottom)
+{
+    FillGradient(painter, rect, top, bottom, Qt::Vertical);
+}
+
+void FillHorizontalGradient(QPainter& painter, const QRect& rect, TColor left, TColor right)
+{
+    FillGradient(painter, rect, left, right, Qt::Horizontal);
 }
 
 void PaintListItemBackground(QPainter& painter, const QRect& itemRect, TOwnerDrawState state)

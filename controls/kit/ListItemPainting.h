@@ -19,8 +19,11 @@ std::pair<TColor, TColor> ListItemGradient(TOwnerDrawState state);
 // The text area of an item: the item rectangle shrunk by 2 pixels on every side.
 QRect ListItemTextRect(const QRect& itemRect);
 
-// Vertical gradient from top to bottom colour over the rectangle.
+// Vertical gradient from top to bottom colour over the rectangle; the first and last pixel rows
+// carry their colours exactly.
 void FillVerticalGradient(QPainter& painter, const QRect& rect, TColor top, TColor bottom);
+// The same from left to right, exact in the first and last pixel columns.
+void FillHorizontalGradient(QPainter& painter, const QRect& rect, TColor left, TColor right);
 
 void PaintListItemBackground(QPainter& painter, const QRect& itemRect, TOwnerDrawState state);
 
