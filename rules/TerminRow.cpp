@@ -58,18 +58,3 @@ QDate ReadEndDatum(const QString& endDatum)
         return date;
     return {};
 }
-
-bool IsFlagOn(const QString& text)
-{
-    return SQLFlag(text);
-}
-
-int RepetitionCode(const QString& intervall)
-{
-    return SQLToIntervall(intervall);
-}
-
-TColor ReadFarbe(const QString& farbe)
-{
-    return SQLToColor(farbe, 0);
-}

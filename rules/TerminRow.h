@@ -32,14 +32,5 @@ struct TTerminRow {
 // reads as the empty text. The table's position ends past the last row.
 std::vector<TTerminRow> ReadTerminRows(TSQLiteTable& table);
 
-// A flag column is on exactly when its text is "1".
-bool IsFlagOn(const QString& text);
-
-// The repetition code 1..8 of an Intervall text; 0 (single appointment) for anything else.
-int RepetitionCode(const QString& intervall);
-
 // EndDatum as a date; invalid (no end) when empty, shorter than ten characters or unreadable.
 QDate ReadEndDatum(const QString& endDatum);
-
-// Farbe ("$" and eight hexadecimal digits 00BBGGRR) as a colour; black when unreadable.
-TColor ReadFarbe(const QString& farbe);
