@@ -1,6 +1,7 @@
 #include "kalender/Unit_Kalender.h"
 
 #include "controls/calendar/KalenderClock.h"
+#include "controls/calendar/KalenderStyle.h"
 #include "controls/calendar/ZelvoMonthCalendar.h"
 #include "controls/calendar/ZelvoMonthCalendarConfig.h"
 #include "controls/calendar/ZelvoTerminKalender.h"
@@ -42,7 +43,6 @@
 
 namespace {
 constexpr TColor FormColor = 0xF5E9DF;
-constexpr TColor DoneColor = 0xC3B9AF;
 
 // Commands whose dialogs are not part of the program yet stay disabled.
 constexpr bool GruppenDialogReady = false;
@@ -58,7 +58,7 @@ QWidget* MakePanel(QWidget* parent)
 TKalenderGradPanel* MakeCaptionPanel(const QString& caption, QWidget* parent)
 {
     auto* panel = new TKalenderGradPanel(caption, parent);
-    panel->SetColors(0x9E6D20, 0xBD9F50, 0xBA998C, 0xFEFEFE);
+    panel->SetColors(KalenderColor::TitleFrom, KalenderColor::TitleTo, KalenderColor::Frame, KalenderColor::TitleText);
     panel->SetLines(true, true, true, false);
     return panel;
 }
@@ -214,7 +214,7 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     backLayout->addWidget(Splitter_Kalender);
 
     GradPanel_Status = new TKalenderGradPanel(QString(), this);
-    GradPanel_Status->SetColors(0xFBF3E5, 0xF7E5C6, 0xBA998C, 0x5B391E);
+    GradPanel_Status->SetColors(KalenderColor::HeaderFrom, KalenderColor::HeaderTo, KalenderColor::Frame, 0x5B391E);
     GradPanel_Status->SetVertical(true);
     GradPanel_Status->SetShowStatus(true);
 
@@ -560,7 +560,7 @@ void TForm_Kalender::LoadHeute(const QStringList& gruppenIDs)
 void TForm_Kalender::ListBox_HeuteDrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state)
 {
     const auto* data = ListBox_Heute->ItemObjectAs<THeuteItemData>(index);
-    const TColor color = !data ? TColor(0) : data->Data.Status ? DoneColor : data->Data.Farbe;
+    const TColor color = !data ? TColor(0) : data->Data.Status ? KalenderColor::Done : data->Data.Farbe;
     PaintListItem(painter, rect, state, ListBox_Heute->ItemText(index), color);
 }
 

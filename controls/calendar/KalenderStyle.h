@@ -1,8 +1,6 @@
 #pragma once
 #include "store/TColor.h"
 
-#include <QFont>
-
 // Colours of the appointment calendar and its day cells, 0x00BBGGRR.
 namespace KalenderColor {
 constexpr TColor Frame = 0xBA998C;         // cell frames, grey texts, days of other months
@@ -20,6 +18,3 @@ constexpr TColor HeaderFrom = 0xFBF3E5;    // weekday header, top
 constexpr TColor HeaderTo = 0xF7E5C6;      // weekday header, bottom
 constexpr TColor Black = 0x000000;
 } // namespace KalenderColor
-
-// "Arial" in points; fontconfig answers with a face of the same metrics where Arial is missing.
-QFont KalenderFont(int pointSize, bool bold = false);

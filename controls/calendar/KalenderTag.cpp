@@ -3,6 +3,7 @@
 #include "controls/calendar/KalenderClock.h"
 #include "controls/calendar/KalenderShape.h"
 #include "controls/calendar/KalenderStyle.h"
+#include "controls/kit/KitFont.h"
 #include "controls/calendar/KalenderTagLayout.h"
 #include "controls/kit/ColorConv.h"
 #include "controls/kit/ListItemPainting.h"
@@ -167,7 +168,7 @@ void TKalenderTag::paintEvent(QPaintEvent*)
         return;
 
     QPainter painter(this);
-    const QFont regular = KalenderFont(FSmallFont ? 8 : 10);
+    const QFont regular = KitFont(FSmallFont ? 8 : 10);
     QFont bold = regular;
     bold.setBold(true);
     painter.setFont(regular);

@@ -3,6 +3,7 @@
 #include "controls/calendar/KalenderClock.h"
 #include "controls/calendar/KalenderShape.h"
 #include "controls/calendar/KalenderStyle.h"
+#include "controls/kit/KitFont.h"
 #include "controls/calendar/KalenderTag.h"
 #include "controls/kit/ColorConv.h"
 #include "controls/kit/ListItemPainting.h"
@@ -349,7 +350,7 @@ void TZelvoTerminKalender::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.setPen(QPen(ToQColor(KalenderColor::Frame), 1));
-    painter.setFont(KalenderFont(10));
+    painter.setFont(KitFont(10));
     painter.setBrush(Qt::NoBrush);
 
     int bottom = KalenderRowHeight;

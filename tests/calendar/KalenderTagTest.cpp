@@ -1,5 +1,5 @@
 #include "controls/calendar/KalenderClock.h"
-#include "controls/calendar/KalenderStyle.h"
+#include "controls/kit/KitFont.h"
 #include "controls/calendar/KalenderTag.h"
 #include "controls/calendar/KalenderTagLayout.h"
 #include "controls/kit/ColorConv.h"
@@ -35,7 +35,7 @@ TTerminLines Lines(const std::vector<TTerminData>& termine)
 
 QFontMetrics Metrics()
 {
-    return QFontMetrics(KalenderFont(10));
+    return QFontMetrics(KitFont(10));
 }
 
 TEST(KalenderTagLayoutTest, ThirdLineIsKeptForTheOverflowMark)

@@ -1,6 +1,7 @@
 #include "controls/calendar/KalenderClock.h"
 #include "controls/calendar/KalenderShape.h"
 #include "controls/calendar/KalenderStyle.h"
+#include "controls/kit/KitFont.h"
 #include "controls/calendar/KalenderTag.h"
 #include "controls/calendar/KalenderTagLayout.h"
 #include "controls/calendar/ZelvoTerminKalender.h"
@@ -398,7 +399,7 @@ TEST_F(ZelvoTerminKalenderTest, PaintedColours)
     kalender.setFocus();
     ASSERT_TRUE(kalender.Focused());
     const QImage image = kalender.grab().toImage();
-    const int l = QFontMetrics(KalenderFont(10)).height();
+    const int l = QFontMetrics(KitFont(10)).height();
 
     // Today band under the day number of 13 November.
     const TKalenderTag* today = Tag(kalender, QDate(2024, 11, 13));
@@ -419,12 +420,12 @@ TEST_F(ZelvoTerminKalenderTest, PaintedColours)
 
     // Holiday name of 1 November in Bayern, grey.
     const TKalenderTag* holiday = Tag(kalender, QDate(2024, 11, 1));
-    const QRect name(holiday->geometry().topLeft() + QPoint(QFontMetrics(KalenderFont(10)).horizontalAdvance("1") + 6, 2),
+    const QRect name(holiday->geometry().topLeft() + QPoint(QFontMetrics(KitFont(10)).horizontalAdvance("1") + 6, 2),
                      QSize(40, l));
     EXPECT_TRUE(Near(DarkestPixel(image, name), KalenderColor::Frame, 24));
 
     // Day numbers: grey for the October days of the November view, dark blue for November's own.
-    const QSize number(QFontMetrics(KalenderFont(10)).horizontalAdvance("28"), l);
+    const QSize number(QFontMetrics(KitFont(10)).horizontalAdvance("28"), l);
     const TKalenderTag* october = Tag(kalender, QDate(2024, 10, 28));
     EXPECT_TRUE(Near(DarkestPixel(image, QRect(october->pos() + QPoint(2, 2), number)), KalenderColor::Frame, 24));
     const TKalenderTag* november = Tag(kalender, QDate(2024, 11, 28));
