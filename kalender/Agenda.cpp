@@ -50,11 +50,8 @@ TAgendaResult BuildAgenda(const QString& databaseFile, const QString& iniFileNam
     try {
         TSQLiteDatabase db(databaseFile);
         QStringList gruppenIDs;
-        if (db.TableExists(QStringLiteral("tab_gruppen"))) {
-            TSQLiteTable table = db.GetTable(QStringLiteral("SELECT Gruppe_ID,Bezeichnung FROM tab_gruppen"));
-            for (; !table.Eof(); table.Next())
-                gruppenIDs << table.FieldAsString(QStringLiteral("Gruppe_ID"));
-        }
+        for (const TGruppeRow& gruppe : QueryGruppen(db))
+            gruppenIDs << gruppe.Gruppe_ID;
         const QStringList checked = CheckedGruppenIDs(gruppenIDs, settings.GruppenChecked);
         faultyID = LoadKalenderEntries(db, range.First, range.Last, checked, settings.Region,
                                        [&entries](const TermKal::TTerminData& entry) { entries.push_back(entry); });

@@ -48,6 +48,18 @@ QString LoadKalenderEntries(TSQLiteDatabase& db, const QDate& From, const QDate&
     return QString();
 }
 
+std::vector<TGruppeRow> QueryGruppen(TSQLiteDatabase& db)
+{
+    std::vector<TGruppeRow> gruppen;
+    if (!db.TableExists(QStringLiteral("tab_gruppen")))
+        return gruppen;
+    TSQLiteTable table = db.GetTable(QStringLiteral("SELECT Gruppe_ID,Bezeichnung FROM tab_gruppen"));
+    for (; !table.Eof(); table.Next())
+        gruppen.push_back({table.FieldAsString(QStringLiteral("Gruppe_ID")),
+                           table.FieldAsString(QStringLiteral("Bezeichnung"))});
+    return gruppen;
+}
+
 QStringList UnquoteGruppenIDs(const QStringList& quoted)
 {
     QStringList ids;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 class TSQLiteDatabase;
 
@@ -28,6 +29,15 @@ TermKal::TTerminData TerminEntry(const TTerminRow& row, const QDate& datum, int 
 // missing. Engine errors are raised as ESQLiteException.
 QString LoadKalenderEntries(TSQLiteDatabase& db, const QDate& From, const QDate& To, const QStringList& GroupIDs,
                             int Region, const TTerminSink& add);
+
+struct TGruppeRow {
+    QString Gruppe_ID;
+    QString Bezeichnung;
+};
+
+// Every group in stored order; none when tab_gruppen is missing. Engine errors are raised as
+// ESQLiteException.
+std::vector<TGruppeRow> QueryGruppen(TSQLiteDatabase& db);
 
 // The quoted lines of GetCheckedGruppenIDs ("\"GR00000001\",") back as plain identifiers.
 QStringList UnquoteGruppenIDs(const QStringList& quoted);

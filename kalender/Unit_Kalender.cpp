@@ -416,15 +416,12 @@ int TForm_Kalender::TodayPanelHeight() const
 void TForm_Kalender::LoadGruppen()
 {
     ClearGruppen();
-    if (!SQLiteDB || !SQLiteDB->TableExists(QStringLiteral("tab_gruppen")))
+    if (!SQLiteDB)
         return;
-    TSQLiteTable table = SQLiteDB->GetTable(QStringLiteral("SELECT Gruppe_ID,Bezeichnung FROM tab_gruppen"));
+    const std::vector<TGruppeRow> gruppen = QueryGruppen(*SQLiteDB);
     ListBox_Gruppen->setUpdatesEnabled(false);
-    while (!table.Eof()) {
-        ListBox_Gruppen->AddItem(table.FieldAsString(QStringLiteral("Bezeichnung")),
-                                 std::make_unique<TGruppeData>(table.FieldAsString(QStringLiteral("Gruppe_ID"))));
-        table.Next();
-    }
+    for (const TGruppeRow& gruppe : gruppen)
+        ListBox_Gruppen->AddItem(gruppe.Bezeichnung, std::make_unique<TGruppeData>(gruppe.Gruppe_ID));
     ListBox_Gruppen->setUpdatesEnabled(true);
 }
 
