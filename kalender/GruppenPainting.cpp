@@ -7,7 +7,7 @@
 void DrawCheckGlyph(QPainter& painter, QPoint topLeft, bool checked)
 {
     painter.save();
-    const QRect box(topLeft, QSize(14, 14));
+    const QRect box(topLeft, QSize(CheckGlyphSize, CheckGlyphSize));
     FillVerticalGradient(painter, box, 0xF6DBC3, 0xFCEEDE);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(ToQColor(0xD99D6F), 1));
@@ -30,7 +30,7 @@ void PaintGruppenItem(QPainter& painter, const QRect& itemRect, TOwnerDrawState 
                       bool checked)
 {
     PaintListItemBackground(painter, itemRect, state);
-    DrawCheckGlyph(painter, itemRect.topLeft() + QPoint(3, 3), checked);
+    DrawCheckGlyph(painter, itemRect.topLeft() + QPoint(CheckGlyphInset, CheckGlyphInset), checked);
     QRect textRect = itemRect;
     textRect.setLeft(itemRect.left() + 20);
     textRect.adjust(2, 2, -2, -2);

@@ -6,16 +6,24 @@
 
 class QPainter;
 
-// The 14 by 14 check box with its gradient, rounded frame and, when checked, a cross.
+// Place of the check box glyph: its distance from the item's top-left corner and its side.
+constexpr int CheckGlyphInset = 3;
+constexpr int CheckGlyphSize = 14;
+// Clicks toggle over the glyph's columns except its two rightmost ones.
+constexpr int CheckGlyphHitFirst = CheckGlyphInset;
+constexpr int CheckGlyphHitLast = CheckGlyphInset + CheckGlyphSize - 3;
+static_assert(CheckGlyphHitFirst == 3 && CheckGlyphHitLast == 14);
+
+// The CheckGlyphSize square check box with its gradient, rounded frame and, when checked, a cross.
 void DrawCheckGlyph(QPainter& painter, QPoint topLeft, bool checked);
 
-// Item bar, glyph 3 pixels in from the item's corner, then the name (black when checked, grey when
-// not) from 20 pixels on, not shortened.
+// Item bar, glyph CheckGlyphInset pixels in from the item's corner, then the name (black when
+// checked, grey when not) from 20 pixels on, not shortened.
 void PaintGruppenItem(QPainter& painter, const QRect& itemRect, TOwnerDrawState state, const QString& text,
                       bool checked);
 
-// A click at this horizontal list position toggles the check mark (the glyph's columns 3..14).
+// A click at this horizontal list position toggles the check mark.
 constexpr bool IsCheckGlyphColumn(int x)
 {
-    return x >= 3 && x <= 14;
+    return x >= CheckGlyphHitFirst && x <= CheckGlyphHitLast;
 }
