@@ -119,10 +119,12 @@ TEST(KalenderTagLayoutTest, MarksSitAtTheRightEdge)
             EXPECT_EQ(line.SeriesMark.x(), row.seriesX);
             EXPECT_EQ(line.TextRect.right() + 1, row.textRight);
             const int markY = l + 4 + (small ? 1 : 2);
-            if (row.erinnerung)
+            if (row.erinnerung) {
                 EXPECT_EQ(line.ReminderMark.y(), markY);
-            if (row.intervall)
+            }
+            if (row.intervall) {
                 EXPECT_EQ(line.SeriesMark.y(), markY);
+            }
         }
     }
 }
@@ -176,8 +178,9 @@ TEST(KalenderTagLayoutTest, WeekNumberOnMondaysOnly)
         SCOPED_TRACE(row.name);
         const TTagLayout layout = LayoutKalenderTag(fm, QSize(120, 80), row.datum, {}, {}, false, false);
         EXPECT_EQ(layout.WeekText, row.week);
-        if (!row.week.isEmpty())
+        if (!row.week.isEmpty()) {
             EXPECT_EQ(layout.WeekPos, QPoint(120 - fm.horizontalAdvance(row.week) - 2, 2));
+        }
     }
 }
 
