@@ -1,7 +1,6 @@
 #pragma once
 // One row of tab_termine as every reader sees it: each column as text, NULL as the empty text.
 // Rows written by other tools may hold anything; the reading helpers below never fail.
-#include "store/TColor.h"
 
 #include <QDate>
 #include <QString>
