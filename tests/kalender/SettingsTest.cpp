@@ -177,9 +177,11 @@ TEST(ScrambleText, KeepsTheLengthHidesTheTextAndUndoesItself)
         for (qsizetype i = 0; i < text.size(); ++i)
             EXPECT_NE(scrambled.at(i), text.at(i)) << "position " << i + 1;
         // Printable ASCII stays printable: the file stays a text file.
-        for (qsizetype i = 0; i < text.size(); ++i)
-            if (text.at(i).unicode() >= 0x20 && text.at(i).unicode() < 0x7F)
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i).unicode() >= 0x20 && text.at(i).unicode() < 0x7F) {
                 EXPECT_GE(scrambled.at(i).unicode(), 0x20);
+            }
+        }
     }
 }
 
