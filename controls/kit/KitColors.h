@@ -3,6 +3,9 @@
 // start values and style tables from here; ColorConv.h turns them into QColor when painting.
 #include "store/TColor.h"
 
+// The ribbon look's styles, shared by the tab strip and the ribbon pop-up menu.
+enum class TZelvoRibbonStyle { rsSilver, rsBlack, rsOffice2010, rsWindows7, rsSymphony };
+
 namespace KitColor {
 
 inline constexpr TColor White = 0xFFFFFF;

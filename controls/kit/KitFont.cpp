@@ -1,8 +1,0 @@
-#include "controls/kit/KitFont.h"
-
-#include <QApplication>
-
-QFont KitMenuFont()
-{
-    return QApplication::font("QMenu");
-}
