@@ -5,6 +5,7 @@
 #include "controls/kit/ZelvoMenuDesigner.h"
 
 #include <QActionEvent>
+#include <QCursor>
 #include <QLayout>
 #include <QPainter>
 #include <QToolButton>
@@ -97,7 +98,10 @@ TToolButtonFace TZelvoToolBar::FaceOf(const QToolButton& button)
         return TToolButtonFace::Normal;
     if (button.isDown() || button.isChecked())
         return TToolButtonFace::Down;
-    return button.underMouse() ? TToolButtonFace::Hot : TToolButtonFace::Normal;
+    // The pointer itself decides: an enter without its leave (a window shown under the pointer,
+    // a closed pop-up) must not leave a button lit.
+    const bool hot = button.underMouse() && button.rect().contains(button.mapFromGlobal(QCursor::pos()));
+    return hot ? TToolButtonFace::Hot : TToolButtonFace::Normal;
 }
 
 void TZelvoToolBar::actionEvent(QActionEvent* event)
