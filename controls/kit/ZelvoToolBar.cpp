@@ -129,7 +129,8 @@ bool TZelvoToolBar::eventFilter(QObject* watched, QEvent* event)
         }
         if (widget->parentWidget() == this) {
             QPainter painter(widget);
-            PaintToolBarSeparator(painter, widget->rect(), FColors);
+            // Like the buttons, a row short at either end, so the bar's lines pass behind it.
+            PaintToolBarSeparator(painter, widget->rect().adjusted(0, 1, 0, -1), FColors);
             return true;
         }
     }
@@ -138,8 +139,8 @@ bool TZelvoToolBar::eventFilter(QObject* watched, QEvent* event)
 
 void TZelvoToolBar::PaintButton(QToolButton& button)
 {
+    // The bar's own painting shows around the face, its frame lines included.
     QPainter painter(&button);
-    painter.fillRect(button.rect(), ToQColor(FColors.ToolBarBackColor));
     const QSize size = iconSize();
     const QImage image = button.icon().pixmap(size, devicePixelRatio()).toImage();
     PaintToolButton(painter, button.rect(), FColors, FaceOf(button), image, button.isEnabled());
