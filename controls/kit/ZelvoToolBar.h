@@ -3,12 +3,12 @@
 // the mouse is over them (hover gradient) or they are pressed or checked (down gradient). It shows
 // its actions as images only; the actions keep text, hint, key and enabled state.
 #include "controls/kit/ToolBarPainting.h"
+#include "controls/kit/ZelvoMenuDesigner.h"
 
 #include <QPointer>
 #include <QToolBar>
 
 class QToolButton;
-class TZelvoMenuDesigner;
 
 class TZelvoToolBar : public QToolBar {
     Q_OBJECT
