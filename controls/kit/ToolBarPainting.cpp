@@ -76,3 +76,23 @@ void PaintToolButton(QPainter& painter, const QRect& rect, const TToolBarColors&
         painter.drawImage(QPoint(x, picture.top() + 2), shown);
     }
 }
+
+QFont ToolButtonCaptionFont(QFont font)
+{
+    font.setBold(false);
+    font.setItalic(false);
+    if (font.pointSize() > 10)
+        font.setPointSize(10);
+    return font;
+}
+
+void PaintToolButtonCaption(QPainter& painter, const QRect& rect, const TToolBarColors& colors, const QFont& font,
+                            const QString& caption, bool enabled)
+{
+    const QRect picture(rect.left(), rect.top() + 1, rect.width(), rect.height() - 2);
+    const QFontMetrics fm(font);
+    const QRect text(picture.left(), picture.bottom() + 1 - fm.height() - 2, picture.width(), fm.height());
+    painter.setFont(font);
+    painter.setPen(ToQColor(enabled ? colors.ItemFontColor : colors.ItemFontDisabled));
+    painter.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextHideMnemonic, caption);
+}

@@ -2,6 +2,7 @@
 // Painting of the kit's tool bar, apart from the widgets: the bar, a separator and a button face.
 #include "store/TColor.h"
 
+#include <QFont>
 #include <QImage>
 #include <QRect>
 
@@ -37,6 +38,11 @@ void PaintToolBarSeparator(QPainter& painter, const QRect& rect, const TToolBarC
 // The face into the button's rectangle less one row above and below, the image centred at the top.
 void PaintToolButton(QPainter& painter, const QRect& rect, const TToolBarColors& colors, TToolButtonFace face,
                      const QImage& image, bool enabled);
+// A caption under the image, on the face's bottom line, in the item font colour (disabled: its own).
+void PaintToolButtonCaption(QPainter& painter, const QRect& rect, const TToolBarColors& colors, const QFont& font,
+                            const QString& caption, bool enabled);
+// The caption font: the given font, regular, at most 10 pt.
+QFont ToolButtonCaptionFont(QFont font);
 
 // The picture of a disabled button: grey = (77 R + 151 G + 28 B) >> 8, alpha kept.
 QImage GreyImage(const QImage& image);

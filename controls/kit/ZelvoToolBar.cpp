@@ -2,6 +2,7 @@
 
 #include "controls/kit/ColorConv.h"
 #include "controls/kit/KitColors.h"
+#include "controls/kit/KitFont.h"
 #include "controls/kit/ZelvoMenuDesigner.h"
 
 #include <QActionEvent>
@@ -144,6 +145,9 @@ void TZelvoToolBar::PaintButton(QToolButton& button)
     const QSize size = iconSize();
     const QImage image = button.icon().pixmap(size, devicePixelRatio()).toImage();
     PaintToolButton(painter, button.rect(), FColors, FaceOf(button), image, button.isEnabled());
+    if (toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+        PaintToolButtonCaption(painter, button.rect(), FColors, ToolButtonCaptionFont(KitMenuFont()), button.text(),
+                               button.isEnabled());
 }
 
 void TZelvoToolBar::paintEvent(QPaintEvent*)

@@ -1,7 +1,8 @@
 #pragma once
 // The kit's flat tool bar: a bar in ToolBarBackColor with frame lines, its buttons invisible until
-// the mouse is over them (hover gradient) or they are pressed or checked (down gradient). It shows
-// its actions as images only; the actions keep text, hint, key and enabled state.
+// the mouse is over them (hover gradient) or they are pressed or checked (down gradient). The main
+// window shows its actions as images only (the default); with Qt::ToolButtonTextUnderIcon the
+// captions stand under the images. The actions keep text, hint, key and enabled state.
 #include "controls/kit/ToolBarPainting.h"
 #include "controls/kit/ZelvoMenuDesigner.h"
 

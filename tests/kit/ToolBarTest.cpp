@@ -135,6 +135,27 @@ TEST_F(ToolBarFixture, BarLinesSeparatorAndImagesOnly)
     EXPECT_GE(bar.ButtonFor(first)->width(), 24);
 }
 
+TEST_F(ToolBarFixture, CaptionsUnderTheImagesInTheItemFontColours)
+{
+    bar.setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar.resize(bar.sizeHint());
+    QApplication::processEvents();
+    auto inkOf = [&](TColor color) {
+        const QImage image = Grab(first);
+        int count = 0;
+        for (int y = image.height() / 2; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += PixelOf(image, x, y) == color;
+        return count;
+    };
+    const TMenuColors& m = designer.MenuColors();
+    EXPECT_GT(inkOf(m.ItemFontColor), 0);
+    EXPECT_EQ(inkOf(m.ItemFontDisabled), 0);
+    first->setEnabled(false);
+    EXPECT_EQ(inkOf(m.ItemFontColor), 0);
+    EXPECT_GT(inkOf(m.ItemFontDisabled), 0);
+}
+
 TEST_F(ToolBarFixture, ChangingTheDesignRepaintsTheBoundBarWithItsColours)
 {
     designer.SetMenuDesign(TMenuDesign::mdSILVER);

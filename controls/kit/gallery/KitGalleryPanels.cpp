@@ -206,6 +206,12 @@ bool RenderMenusAndToolBar(const QDir& dir)
         QTest::mousePress(bar.ButtonFor(next), Qt::LeftButton, {}, QPoint(5, 5));
         ok &= SaveWidget(bar, dir, QStringLiteral("toolbar_pressed"));
         QTest::mouseRelease(bar.ButtonFor(next), Qt::LeftButton, {}, QPoint(5, 5));
+        bar.setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        bar.resize(bar.sizeHint());
+        QTest::mouseMove(bar.ButtonFor(now), QPoint(5, 5));
+        ok &= SaveWidget(bar, dir, QStringLiteral("toolbar_captions"));
+        bar.setToolButtonStyle(Qt::ToolButtonIconOnly);
+        bar.resize(240, 30);
         designer.SetMenuDesign(TMenuDesign::mdSILVER);
         QTest::mouseMove(bar.ButtonFor(back), QPoint(5, 5));
         ok &= SaveWidget(bar, dir, QStringLiteral("toolbar_silver_hover"));
