@@ -3,6 +3,7 @@
 #include "controls/kit/KitFont.h"
 #include "controls/kit/ZelvoRibbonPopupMenuStyle.h"
 
+#include <QEvent>
 #include <QStyleOptionMenuItem>
 
 TZelvoRibbonPopupMenu::TZelvoRibbonPopupMenu(QWidget* parent)
