@@ -1,5 +1,4 @@
 #pragma once
-#include <QApplication>
 #include <QFont>
 #include <QString>
 
@@ -13,9 +12,12 @@ inline QFont KitFont(int pointSize = 10, bool bold = false)
     return font;
 }
 
-// The face that stands in for a font name of the kit's colour sets: "Tahoma" and "MS Sans Serif"
-// are not installed here and fontconfig's own guess differs between machines, so both become
-// Liberation Sans; every other name is kept.
+// "the system menu font": the font Qt gives its menus.
+QFont KitMenuFont();
+
+// The face that stands in for a font name of the classic forms: "Tahoma" and "MS Sans Serif" are
+// not installed here and fontconfig's own guess differs between machines, so both become the
+// installed Liberation Sans; every other name is kept.
 inline QString KitFontFamily(const QString& name)
 {
     if (name.compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0
@@ -24,6 +26,7 @@ inline QString KitFontFamily(const QString& name)
     return name;
 }
 
+// A font given by name and size, the name resolved as above.
 inline QFont KitNamedFont(const QString& name, int pointSize, bool bold = false)
 {
     QFont font(KitFontFamily(name));
@@ -32,8 +35,8 @@ inline QFont KitNamedFont(const QString& name, int pointSize, bool bold = false)
     return font;
 }
 
-// "The system menu font": the font Qt gives its menus.
-inline QFont KitMenuFont()
+// "Tahoma" and "MS Sans Serif" of the classic forms.
+inline QFont KitClassicSansFont(int pointSize = 8, bool bold = false)
 {
-    return QApplication::font("QMenu");
+    return KitNamedFont(QStringLiteral("Tahoma"), pointSize, bold);
 }
