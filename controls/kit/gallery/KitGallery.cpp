@@ -1,6 +1,8 @@
-// kit_gallery <folder> [yyyy-mm-dd]: writes pictures of the kit's controls in their states and of
+// kit_gallery <folder> [yyyy-mm-dd]: writes pictures of the kit's controls in their named states
+// (list, tab strip, buttons, check boxes, edits, hint, links, tool bar, pop-up menus, panels) and of
 // both month calendar configurations, each also enlarged three times, with "today" pinned to the
 // given date.
+#include "GalleryTabsButtons.h"
 #include "controls/calendar/KalenderClock.h"
 #include "controls/calendar/ZelvoMonthCalendar.h"
 #include "controls/calendar/ZelvoMonthCalendarConfig.h"
@@ -120,6 +122,7 @@ int main(int argc, char** argv)
         Focus(calendar, true);
         ok &= Save(calendar, dir, QStringLiteral("month_default_focused"));
     }
+    ok &= SaveTabsAndButtons(dir);
     ok &= RenderEditsHintsAndLinks(dir);
     ok &= RenderMenusAndToolBar(dir);
     ok &= RenderPanels(dir);
