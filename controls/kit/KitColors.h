@@ -3,6 +3,9 @@
 // start values and style tables from here; ColorConv.h turns them into QColor when painting.
 #include "store/TColor.h"
 
+// The ribbon look's styles, shared by the tab strip and the ribbon pop-up menu.
+enum class TZelvoRibbonStyle { rsSilver, rsBlack, rsOffice2010, rsWindows7, rsSymphony };
+
 namespace KitColor {
 
 inline constexpr TColor White = 0xFFFFFF;
@@ -177,8 +180,6 @@ constexpr TListStyleColors ListStyleColors(TDSGStyle style)
 }
 
 // ---- Ribbon tab strip (ZelvoRibbonTabsControl, ZelvoRibbonStyles)
-
-enum class TZelvoRibbonStyle { rsSilver, rsBlack, rsOffice2010, rsWindows7, rsSymphony };
 
 struct TRibbonTabsStyleColors {
     TColor TabInactive1, TabInactive2, TabHover1, TabHover2, TabActive1, TabActive2;
