@@ -162,6 +162,16 @@ inline constexpr TSnapScheme Windows7{0xFCF5EC, 0xEACDB5, 0xF9E9D5, 0xE3BE9F, 0x
 
 enum class TDSGStyle { dsStandard, dsWindows7, dsFlat };
 
+constexpr TColor DsgBorderColor = 0xC2AE9F; // flat frame of the list box and the memo
+
+// The common item painting of every list: bar gradient by selection and focus.
+struct TListItemBar {
+    TColor top, bottom;
+};
+constexpr TListItemBar ListItemBarFocused{0xFBF3E5, 0xF7E5C6};
+constexpr TListItemBar ListItemBarSelected{0xEBEBEB, 0xDDDDDD};
+constexpr TListItemBar ListItemBarNormal{0xFFFFFF, 0xFFFFFF};
+
 struct TListStyleColors {
     TColor bar1, bar2, selected1, selected2, focused1, focused2, line, lineFocused, mods1, mods2;
 };
@@ -276,6 +286,8 @@ constexpr TColor VistaDisabledCaption = 0x808080;
 // ---- Check box (VistaQuadCheckBox)
 
 enum class TVistaCheckStyle { sBLUE, sGRAY };
+
+constexpr TColor VistaCheckFontColor = 0x000000;
 
 struct TVistaCheckColors {
     TColor top, bottom, frame, focus, hover, mark;
