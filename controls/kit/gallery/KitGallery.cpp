@@ -1,5 +1,4 @@
-// kit_gallery <folder> [yyyy-mm-dd]: writes pictures of the kit's controls in their named states
-// (list, tab strip, buttons, check boxes, edits, hint, links, tool bar, pop-up menus, panels) and of
+// kit_gallery <folder> [yyyy-mm-dd]: writes pictures of the kit's controls in their states and of
 // both month calendar configurations, each also enlarged three times, with "today" pinned to the
 // given date.
 #include "GalleryTabsButtons.h"
