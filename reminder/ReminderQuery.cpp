@@ -35,6 +35,41 @@ QString ReminderQueryText()
     return JoinSQLLines(ReminderQueryLines());
 }
 
+QString ReminderIndexedQueryText()
+{
+    const QString t = QString::fromLatin1(ReminderTodayParam);
+    const QString limit = QString::fromLatin1(ReminderLimitParam);
+    // Candidates: the series begun by today, and the rows dated from today whose span can reach
+    // them. A lead time of 0..MaxIndexedLeadDays ends the span by the limit, so only the rows up to
+    // it are tested one by one; the index holds Tage, so the rows beyond are passed over without
+    // reading them. The full condition then picks exactly the rows of the plain query.
+    QStringList lines{
+        QStringLiteral("SELECT * FROM tab_termine"),
+        QStringLiteral("WHERE rowid IN ("),
+        QStringLiteral("SELECT rowid FROM tab_termine WHERE (Intervall BETWEEN 1 AND 8) AND (Datum <= ") + t
+            + QStringLiteral(")"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT rowid FROM tab_termine WHERE (Datum >= ") + t + QStringLiteral(") AND ((Datum <= ")
+            + limit + QStringLiteral(") OR NOT (Tage BETWEEN 0 AND %1))").arg(MaxIndexedLeadDays)
+            + QStringLiteral(" AND (Datum <= DATE(") + t + QStringLiteral(",'+' || Tage || ' day'))"),
+        QStringLiteral(")"),
+    };
+    QStringList condition = ReminderQueryLines();
+    condition.removeFirst(); // SELECT
+    condition.removeLast();  // ORDER BY
+    condition.first() = QStringLiteral("AND ((");
+    lines << condition;
+    // Rows found through an index come in index order; the plain query's sort keeps the stored
+    // order among equal times, so the tie is broken the same way explicitly.
+    lines << QStringLiteral("ORDER BY Zeit, rowid");
+    return JoinSQLLines(lines);
+}
+
+QString ReminderLimitValue(const QDate& today)
+{
+    return DateToSQL(today.addDays(MaxIndexedLeadDays));
+}
+
 QString ReminderTodayValue(const QDate& today)
 {
     return DateToSQL(today);

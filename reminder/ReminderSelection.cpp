@@ -6,6 +6,7 @@
 #include "store/FormatSettings.h"
 #include "store/SQLUtils.h"
 #include "store/SQLiteTable3.h"
+#include "store/TerminIndexes.h"
 
 #include <algorithm>
 
@@ -71,8 +72,13 @@ std::vector<TRemData> SelectDueReminders(TSQLiteDatabase& database, const QDate&
     TReminderSelection selection(today, region);
     if (database.TableExists(QStringLiteral("tab_termine"))) {
         TWaitCursor wait;
-        TSQLiteTable table = database.GetTable(ReminderQueryText(), {ReminderTodayValue(today)});
-        for (const TTerminRow& row : ReadTerminRows(table))
+        // The reminder program never writes: a file without the calendar program's indexes is
+        // read the plain way.
+        const std::vector<TTerminRow> rows = HasTerminIndexes(database)
+            ? QueryTerminRows(database, ReminderIndexedQueryText(),
+                              {ReminderTodayValue(today), ReminderLimitValue(today)})
+            : QueryTerminRows(database, ReminderQueryText(), {ReminderTodayValue(today)});
+        for (const TTerminRow& row : rows)
             selection.AddRow(row);
     }
     return selection.SortedEntries();

@@ -2,14 +2,13 @@
 
 #include "store/SQLUtils.h"
 
-TRangeQuery BuildRangeQuery(const QDate& From, const QDate& To, const std::optional<QStringList>& GroupIDs)
+namespace {
+// The condition of the range query, opened by `keyword` ("WHERE" or "AND"), with its values.
+QStringList ConditionLines(const QString& keyword, const QString& f, const QString& t, QVariantList& params)
 {
-    const QString f = DateToSQL(From);
-    const QString t = DateToSQL(To);
-
-    QStringList lines{
-        QStringLiteral("SELECT * FROM tab_termine"),
-        QStringLiteral("WHERE (("),
+    params << t << f << f << t << f << t;
+    return {
+        keyword + QStringLiteral(" (("),
         QStringLiteral("("),
         QStringLiteral("(Intervall BETWEEN 1 AND 8)"),
         QStringLiteral("AND ((Datum <= ?)"),
@@ -25,20 +24,53 @@ TRangeQuery BuildRangeQuery(const QDate& From, const QDate& To, const std::optio
         QStringLiteral("AND (Datum BETWEEN ? AND ?)"),
         QStringLiteral("))"),
     };
-    QVariantList params{t, f, f, t, f, t};
+}
 
-    if (GroupIDs) {
-        QStringList marks;
-        for (const QString& id : *GroupIDs) {
-            marks.append(QStringLiteral("?"));
-            params.append(id);
-        }
-        lines.append(QStringLiteral("AND (Gruppe_ID IN (") + marks.join(QLatin1Char(',')) + QStringLiteral("))"));
+void AppendGroupClause(QStringList& lines, QVariantList& params, const std::optional<QStringList>& GroupIDs)
+{
+    if (!GroupIDs)
+        return;
+    QStringList marks;
+    for (const QString& id : *GroupIDs) {
+        marks.append(QStringLiteral("?"));
+        params.append(id);
     }
-    lines.append(QStringLiteral("ORDER BY Zeit"));
+    lines.append(QStringLiteral("AND (Gruppe_ID IN (") + marks.join(QLatin1Char(',')) + QStringLiteral("))"));
+}
+} // namespace
 
+TRangeQuery BuildRangeQuery(const QDate& From, const QDate& To, const std::optional<QStringList>& GroupIDs)
+{
     TRangeQuery query;
+    QStringList lines{QStringLiteral("SELECT * FROM tab_termine")};
+    lines << ConditionLines(QStringLiteral("WHERE"), DateToSQL(From), DateToSQL(To), query.Params);
+    AppendGroupClause(lines, query.Params, GroupIDs);
+    lines.append(QStringLiteral("ORDER BY Zeit"));
     query.SQL = JoinSQLLines(lines);
-    query.Params = params;
+    return query;
+}
+
+TRangeQuery BuildIndexedRangeQuery(const QDate& From, const QDate& To, const std::optional<QStringList>& GroupIDs)
+{
+    const QString f = DateToSQL(From);
+    const QString t = DateToSQL(To);
+    TRangeQuery query;
+    // Candidates from the two indexes: every series begun by the end of the range, and every row
+    // dated inside it. The full condition below then picks exactly the rows of the plain query.
+    QStringList lines{
+        QStringLiteral("SELECT * FROM tab_termine"),
+        QStringLiteral("WHERE rowid IN ("),
+        QStringLiteral("SELECT rowid FROM tab_termine WHERE (Intervall BETWEEN 1 AND 8) AND (Datum <= ?)"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT rowid FROM tab_termine WHERE (Datum BETWEEN ? AND ?)"),
+        QStringLiteral(")"),
+    };
+    query.Params << t << f << t;
+    lines << ConditionLines(QStringLiteral("AND"), f, t, query.Params);
+    AppendGroupClause(lines, query.Params, GroupIDs);
+    // The plain query reads the table in stored order and its sort keeps that order among equal
+    // times; rows found through an index come in another order, so the tie is broken explicitly.
+    lines.append(QStringLiteral("ORDER BY Zeit, rowid"));
+    query.SQL = JoinSQLLines(lines);
     return query;
 }

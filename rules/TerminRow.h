@@ -4,8 +4,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 #include <vector>
 
+class TSQLiteDatabase;
 class TSQLiteTable;
 
 struct TTerminRow {
@@ -30,6 +32,10 @@ struct TTerminRow {
 // Every row of the result, read by column name from the first row on; a column the result lacks
 // reads as the empty text. The table's position ends past the last row.
 std::vector<TTerminRow> ReadTerminRows(TSQLiteTable& table);
+
+// Runs a query over tab_termine and reads its rows as they come, by column name like
+// ReadTerminRows; nothing of the result is held besides the rows. Engine errors are raised.
+std::vector<TTerminRow> QueryTerminRows(TSQLiteDatabase& db, const QString& sql, const QVariantList& params);
 
 // EndDatum as a date; invalid (no end) when empty, shorter than ten characters or unreadable.
 QDate ReadEndDatum(const QString& endDatum);
