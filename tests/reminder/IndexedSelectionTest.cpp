@@ -38,10 +38,12 @@ TEST(IndexedReminders, SameRowsAndEntriesAsThePlainQuery)
     for (QDate today(2023, 12, 1); today < QDate(2026, 1, 1); today = today.addDays(3)) {
         SCOPED_TRACE(today.toString(Qt::ISODate).toStdString());
         const QStringList expected = RowIDs(plain, ReminderQueryText(), {ReminderTodayValue(today)});
-        EXPECT_EQ(RowIDs(indexed, ReminderIndexedQueryText(), {ReminderTodayValue(today), ReminderLimitValue(today)}),
-                  expected);
+        EXPECT_EQ(RowIDs(indexed, ReminderIndexedQueryText(), {ReminderTodayValue(today), ReminderLimitValue(today)})
+                      .join(QLatin1Char('\n')).toStdString(),
+                  expected.join(QLatin1Char('\n')).toStdString());
         const QStringList due = DueTexts(plain, today);
-        EXPECT_EQ(DueTexts(indexed, today), due);
+        EXPECT_EQ(DueTexts(indexed, today).join(QLatin1Char('\n')).toStdString(),
+                  due.join(QLatin1Char('\n')).toStdString());
         rows += int(expected.size());
         entries += int(due.size());
     }

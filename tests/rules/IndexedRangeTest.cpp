@@ -45,7 +45,8 @@ TEST_F(IndexedRange, SameRowsInTheSameOrderForMonthsWeeksAndDays)
             for (const auto& g : groups) {
                 SCOPED_TRACE(from.toString(Qt::ISODate).toStdString() + " +" + std::to_string(days));
                 const QStringList expected = RowTexts(QueryRangeRows(plain, from, from.addDays(days), g));
-                EXPECT_EQ(RowTexts(QueryRangeRows(indexed, from, from.addDays(days), g)), expected);
+                EXPECT_EQ(RowTexts(QueryRangeRows(indexed, from, from.addDays(days), g)).join(QLatin1Char('\n')).toStdString(),
+                          expected.join(QLatin1Char('\n')).toStdString());
                 compared += int(expected.size());
             }
         }
