@@ -39,7 +39,7 @@ QString ReminderIndexedQueryText()
 {
     const QString t = QString::fromLatin1(ReminderTodayParam);
     const QString limit = QString::fromLatin1(ReminderLimitParam);
-    // Candidates: the series begun by today, and the rows dated from today whose span can reach
+    // Candidates, read from the indexes alone: the series begun by today and not ended before, and the rows dated from today whose span can reach
     // them. A lead time of 0..MaxIndexedLeadDays ends the span by the limit, so only the rows up to
     // it are tested one by one; the index holds Tage, so the rows beyond are passed over without
     // reading them. The full condition then picks exactly the rows of the plain query.
@@ -48,6 +48,8 @@ QString ReminderIndexedQueryText()
         QStringLiteral("WHERE rowid IN ("),
         QStringLiteral("SELECT rowid FROM tab_termine WHERE (Intervall BETWEEN 1 AND 8) AND (Datum <= ") + t
             + QStringLiteral(")"),
+        QStringLiteral("AND ((EndDatum IS NULL) OR (EndDatum >= ") + t
+            + QStringLiteral(") OR (date(EndDatum, '+0 days') IS NOT EndDatum))"),
         QStringLiteral("UNION ALL"),
         QStringLiteral("SELECT rowid FROM tab_termine WHERE (Datum >= ") + t + QStringLiteral(") AND ((Datum <= ")
             + limit + QStringLiteral(") OR NOT (Tage BETWEEN 0 AND %1))").arg(MaxIndexedLeadDays)

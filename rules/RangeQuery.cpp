@@ -55,17 +55,18 @@ TRangeQuery BuildIndexedRangeQuery(const QDate& From, const QDate& To, const std
     const QString f = DateToSQL(From);
     const QString t = DateToSQL(To);
     TRangeQuery query;
-    // Candidates from the two indexes: every series begun by the end of the range, and every row
-    // dated inside it. The full condition below then picks exactly the rows of the plain query.
+    // Candidates from the two indexes, read from the indexes alone: every series begun by the end
+    // of the range and not ended before its start, and every row dated inside it. The full condition below then picks exactly the rows of the plain query.
     QStringList lines{
         QStringLiteral("SELECT * FROM tab_termine"),
         QStringLiteral("WHERE rowid IN ("),
         QStringLiteral("SELECT rowid FROM tab_termine WHERE (Intervall BETWEEN 1 AND 8) AND (Datum <= ?)"),
+        QStringLiteral("AND ((EndDatum IS NULL) OR (EndDatum >= ?) OR (date(EndDatum, '+0 days') IS NOT EndDatum))"),
         QStringLiteral("UNION ALL"),
         QStringLiteral("SELECT rowid FROM tab_termine WHERE (Datum BETWEEN ? AND ?)"),
         QStringLiteral(")"),
     };
-    query.Params << t << f << t;
+    query.Params << t << f << f << t;
     lines << ConditionLines(QStringLiteral("AND"), f, t, query.Params);
     AppendGroupClause(lines, query.Params, GroupIDs);
     // The plain query reads the table in stored order and its sort keeps that order among equal
