@@ -38,12 +38,26 @@ TermKal::TTerminData TerminEntry(const TTerminRow& row, const QDate& datum, int 
 QString LoadKalenderEntries(TSQLiteDatabase& db, const QDate& From, const QDate& To, const QStringList& GroupIDs,
                             int Region, const TTerminSink& add)
 {
-    const std::vector<TTerminRow> rows = QueryRangeRows(db, From, To, GroupIDs);
+    // A row without an entry in the period is needed only when its time is faulty (it stops the
+    // loading); the others are not read any further.
+    const auto needed = [&](const TTerminRow& row) {
+        if (IsFaultyZeit(row.Zeit))
+            return true;
+        bool found = false;
+        ForEachEntry(row, From, To, Region, [&](const QDate&, int) { found = true; });
+        return found;
+    };
+    const std::vector<TTerminRow> rows = TryQueryRangeRows(db, From, To, GroupIDs, needed).value_or(std::vector<TTerminRow>());
     for (const TTerminRow& row : rows) {
         if (IsFaultyZeit(row.Zeit))
             return row.Termin_ID;
-        ForEachEntry(row, From, To, Region,
-                     [&](const QDate& datum, int intervall) { add(TerminEntry(row, datum, intervall)); });
+        // All entries of a row share everything but the day.
+        TermKal::TTerminData entry = TerminEntry(row, QDate(), 0);
+        ForEachEntry(row, From, To, Region, [&](const QDate& datum, int intervall) {
+            entry.Datum = datum;
+            entry.Intervall = intervall != 0;
+            add(entry);
+        });
     }
     return QString();
 }

@@ -30,7 +30,13 @@ bool LoadHeuteTermine(TSQLiteDatabase& db, TTerminItems& Items, const QDate& Tod
 {
     FreeListObjects(Items);
     // The caller needs to tell a missing table from a day without entries.
-    const std::optional<std::vector<TTerminRow>> rows = TryQueryRangeRows(db, Today, Today, GroupIDs);
+    // Most running series have no entry today: their titles and colours are not even read.
+    const auto hasEntry = [&](const TTerminRow& row) {
+        bool found = false;
+        ForEachEntry(row, Today, Today, Region, [&](const QDate&, int) { found = true; });
+        return found;
+    };
+    const std::optional<std::vector<TTerminRow>> rows = TryQueryRangeRows(db, Today, Today, GroupIDs, hasEntry);
     if (!rows)
         return false;
     TTerminItems items;

@@ -47,8 +47,15 @@ std::vector<TTerminRow> ReadTerminRows(TSQLiteTable& table)
     return rows;
 }
 
-std::vector<TTerminRow> QueryTerminRows(TSQLiteDatabase& db, const QString& sql, const QVariantList& params)
+std::vector<TTerminRow> QueryTerminRows(TSQLiteDatabase& db, const QString& sql, const QVariantList& params,
+                                        const TTerminRowFilter& keep)
 {
+    // Positions in kColumns of what a filter sees; the rest is read only for rows it keeps.
+    constexpr std::array<std::size_t, 8> kFirst{0, 2, 3, 5, 6, 7, 8, 9};
+    std::array<bool, kColumns.size()> inFirst{};
+    for (std::size_t i : kFirst)
+        inFirst[i] = true;
+
     std::vector<TTerminRow> rows;
     std::array<int, kColumns.size()> index{};
     bool first = true;
@@ -60,8 +67,16 @@ std::vector<TTerminRow> QueryTerminRows(TSQLiteDatabase& db, const QString& sql,
         }
         TTerminRow row;
         const auto fields = Fields(row);
+        if (keep) {
+            for (std::size_t i : kFirst) {
+                if (index[i] >= 0)
+                    *fields[i] = result.FieldAsString(index[i]);
+            }
+            if (!keep(row))
+                return;
+        }
         for (std::size_t i = 0; i < kColumns.size(); ++i) {
-            if (index[i] >= 0)
+            if (index[i] >= 0 && !(keep && inFirst[i]))
                 *fields[i] = result.FieldAsString(index[i]);
         }
         rows.push_back(std::move(row));
