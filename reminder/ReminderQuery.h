@@ -18,7 +18,7 @@ QString ReminderQueryText();
 // The name of the second value of the indexed form: today + MaxIndexedLeadDays as "yyyy-mm-dd".
 inline constexpr const char* ReminderLimitParam = ":grenze";
 // Lead times up to this many days are looked up through the date index; larger or odd ones are
-// still found, through a walk over the rows dated from today on.
+// still found, through the index on Tage.
 inline constexpr int MaxIndexedLeadDays = 99;
 
 // The same rows in the same order as ReminderQueryText, found through the indexes of

@@ -61,10 +61,19 @@ std::vector<TRemData> TReminderSelection::SortedEntries() const
 void SortRemEntries(std::vector<TRemData>& entries)
 {
     // The list sorts by its item text, day of the month first; users of the old program know
-    // the list in this order, so it stays.
-    std::stable_sort(entries.begin(), entries.end(), [](const TRemData& a, const TRemData& b) {
-        return QString::compare(RemItemText(a), RemItemText(b), Qt::CaseInsensitive) < 0;
+    // the list in this order, so it stays. Each text is made once, not in every comparison.
+    std::vector<std::pair<QString, std::size_t>> keys;
+    keys.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        keys.emplace_back(RemItemText(entries[i]), i);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
     });
+    std::vector<TRemData> sorted;
+    sorted.reserve(entries.size());
+    for (const auto& key : keys)
+        sorted.push_back(std::move(entries[key.second]));
+    entries = std::move(sorted);
 }
 
 std::vector<TRemData> SelectDueReminders(TSQLiteDatabase& database, const QDate& today, int region)

@@ -2,9 +2,11 @@
 
 #include "store/SQLUtils.h"
 
+#include <QRegularExpression>
+
 namespace {
 // The condition of the range query, opened by `keyword` ("WHERE" or "AND"), with its values.
-QStringList ConditionLines(const QString& keyword, const QString& f, const QString& t, QVariantList& params)
+QStringList PlainConditionLines(const QString& keyword, const QString& f, const QString& t, QVariantList& params)
 {
     params << t << f << f << t << f << t;
     return {
@@ -26,6 +28,18 @@ QStringList ConditionLines(const QString& keyword, const QString& f, const QStri
     };
 }
 
+// The dates are compared as text either way: a stored text that looked like a number would have
+// been stored as a number, and the bound dates never look like one. "+" takes the column's numeric
+// affinity away, which otherwise makes the engine try to read both sides as numbers in every
+// comparison.
+QStringList WithoutDateAffinity(QStringList lines)
+{
+    static const QRegularExpression column(QStringLiteral("\\b(EndDatum|Datum)\\b"));
+    for (QString& line : lines)
+        line.replace(column, QStringLiteral("+\\1"));
+    return lines;
+}
+
 void AppendGroupClause(QStringList& lines, QVariantList& params, const std::optional<QStringList>& GroupIDs)
 {
     if (!GroupIDs)
@@ -43,7 +57,7 @@ TRangeQuery BuildRangeQuery(const QDate& From, const QDate& To, const std::optio
 {
     TRangeQuery query;
     QStringList lines{QStringLiteral("SELECT * FROM tab_termine")};
-    lines << ConditionLines(QStringLiteral("WHERE"), DateToSQL(From), DateToSQL(To), query.Params);
+    lines << PlainConditionLines(QStringLiteral("WHERE"), DateToSQL(From), DateToSQL(To), query.Params);
     AppendGroupClause(lines, query.Params, GroupIDs);
     lines.append(QStringLiteral("ORDER BY Zeit"));
     query.SQL = JoinSQLLines(lines);
@@ -60,14 +74,14 @@ TRangeQuery BuildIndexedRangeQuery(const QDate& From, const QDate& To, const std
     QStringList lines{
         QStringLiteral("SELECT * FROM tab_termine"),
         QStringLiteral("WHERE rowid IN ("),
-        QStringLiteral("SELECT rowid FROM tab_termine WHERE (Intervall BETWEEN 1 AND 8) AND (Datum <= ?)"),
-        QStringLiteral("AND ((EndDatum IS NULL) OR (EndDatum >= ?) OR (date(EndDatum, '+0 days') IS NOT EndDatum))"),
+        QStringLiteral("SELECT rowid FROM tab_termine WHERE (Intervall BETWEEN 1 AND 8) AND (+Datum <= ?)"),
+        QStringLiteral("AND ((+EndDatum IS NULL) OR (+EndDatum >= ?) OR (date(EndDatum, '+0 days') IS NOT +EndDatum))"),
         QStringLiteral("UNION ALL"),
         QStringLiteral("SELECT rowid FROM tab_termine WHERE (Datum BETWEEN ? AND ?)"),
         QStringLiteral(")"),
     };
     query.Params << t << f << f << t;
-    lines << ConditionLines(QStringLiteral("AND"), f, t, query.Params);
+    lines << WithoutDateAffinity(PlainConditionLines(QStringLiteral("AND"), f, t, query.Params));
     AppendGroupClause(lines, query.Params, GroupIDs);
     // The plain query reads the table in stored order and its sort keeps that order among equal
     // times; rows found through an index come in another order, so the tie is broken explicitly.

@@ -11,10 +11,13 @@ struct TIndex {
 };
 
 // Datum with Tage: the dated rows of a period, and the lead time of the reminder span read from
-// the index itself. Intervall first: the series are one stretch of the index.
+// the index itself. Intervall first: the series are one stretch of the index; with Status and
+// Erinnerung the reminder program passes over the done and silent ones without reading them.
+// Tage first: the few rows whose lead time is no small number.
 constexpr TIndex kIndexes[] = {
     {"idx_termine_datum", "Datum, Tage"},
-    {"idx_termine_serie", "Intervall, Datum, EndDatum"},
+    {"idx_termine_serie", "Intervall, Datum, EndDatum, Status, Erinnerung"},
+    {"idx_termine_tage", "Tage, Datum"},
 };
 
 QString CreateText(const TIndex& index)
