@@ -2,6 +2,7 @@
 // file of its own.
 #include "kalender/CommandLine.h"
 #include "kalender/DayAgenda.h"
+#include "kalender/IcsModes.h"
 #include "kalender/SearchAgenda.h"
 #include "kalender/Startup.h"
 
@@ -9,6 +10,7 @@ namespace {
 using K = TModeOption::TKind;
 const TModeOption DateOption{QStringLiteral("date"), K::Date, QStringLiteral("JJJJ-MM-TT"), false};
 const TModeOption WeekOption{QStringLiteral("week"), K::Flag, QString(), false};
+const TModeOption GroupsOption{QStringLiteral("group"), K::TextList, QStringLiteral("NAME"), false};
 } // namespace
 
 const std::vector<TCommandMode>& CommandModes()
@@ -31,6 +33,11 @@ const std::vector<TCommandMode>& CommandModes()
                         "                      Beschreibungen) und gibt die Treffer aus, wie der Dialog \"Suchen\"\n"
                         "                      sie zeigt; \"%\" und \"_\" sind Platzhalter; nichts wird geschrieben\n"),
          RunSearchAgenda},
+        {QStringLiteral("export-ics"), QStringLiteral("DATEI"), {GroupsOption},
+         QStringLiteral("  --export-ics DATEI [--group NAME]...\n"
+                        "                      schreibt die Termine der angehakten Gruppen (mit --group der\n"
+                        "                      genannten) als iCalendar-Datei\n"),
+         RunExportIcs},
     };
     return modes;
 }

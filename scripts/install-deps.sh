@@ -11,6 +11,7 @@ packages=(
   libcanberra-dev sound-theme-freedesktop
   fonts-liberation
   libgtest-dev libgmock-dev
+  libical-dev python3-icalendar python3-dateutil
 )
 
 missing=()

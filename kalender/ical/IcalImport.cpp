@@ -1,0 +1,1 @@
+#include "kalender/ical/IcalImport.h"
