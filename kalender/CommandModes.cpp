@@ -38,6 +38,12 @@ const std::vector<TCommandMode>& CommandModes()
                         "                      schreibt die Termine der angehakten Gruppen (mit --group der\n"
                         "                      genannten) als iCalendar-Datei\n"),
          RunExportIcs},
+        {QStringLiteral("import-ics"), QStringLiteral("DATEI"), {{QStringLiteral("group"), K::Text, QStringLiteral("NAME"), true}},
+         QStringLiteral("  --import-ics DATEI --group NAME\n"
+                        "                      liest die Ereignisse einer iCalendar-Datei als Termine in die\n"
+                        "                      Gruppe NAME (wird angelegt, wenn es sie nicht gibt); ein zweiter\n"
+                        "                      Import derselben Datei fügt nichts hinzu\n"),
+         RunImportIcs},
     };
     return modes;
 }
