@@ -10,6 +10,7 @@
 #include <QTime>
 #include <libical/ical.h>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -137,20 +138,30 @@ icalcomponent* CurrentZoneRules(icaltimezone* zone)
     icalcomponent* vtimezone = icalcomponent_new_clone(icaltimezone_get_component(zone));
     std::vector<icalcomponent*> parts, open;
     icalcomponent* latest = nullptr;
+    // Per kind (standard, daylight) the earliest rule still in force after 2030.
+    std::map<icalcomponent_kind, icalcomponent*> current;
     for (icalcomponent* c = icalcomponent_get_first_component(vtimezone, ICAL_ANY_COMPONENT); c;
          c = icalcomponent_get_next_component(vtimezone, ICAL_ANY_COMPONENT)) {
         parts.push_back(c);
         icalproperty* rrule = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY);
         if (rrule) {
-            icalrecurrencetype r = icalproperty_get_rrule(rrule);
-            if (icaltime_is_null_time(r.until) || r.until.year >= 2037) {
-                r.until = icaltime_null_time();
-                icalproperty_set_rrule(rrule, r);
-                open.push_back(c);
-            }
+            const icalrecurrencetype r = icalproperty_get_rrule(rrule);
+            icalcomponent*& kept = current[icalcomponent_isa(c)];
+            if ((icaltime_is_null_time(r.until) || r.until.year >= 2030)
+                && (!kept || icaltime_compare(icalcomponent_get_dtstart(c), icalcomponent_get_dtstart(kept)) < 0))
+                kept = c;
         }
         if (!latest || icaltime_compare(icalcomponent_get_dtstart(c), icalcomponent_get_dtstart(latest)) > 0)
             latest = c;
+    }
+    for (const auto& [kind, c] : current) {
+        if (!c)
+            continue;
+        icalproperty* rrule = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY);
+        icalrecurrencetype r = icalproperty_get_rrule(rrule);
+        r.until = icaltime_null_time();
+        icalproperty_set_rrule(rrule, r);
+        open.push_back(c);
     }
     if (open.empty() && latest) {
         // No daylight saving time any more: one observance from its last change on.
@@ -264,8 +275,9 @@ TIcsExport ExportIcs(TSQLiteDatabase& db, const QStringList& gruppenIDs, int reg
     if (!gruppenIDs.isEmpty()) {
     db.ForEachRow(QStringLiteral("SELECT Gruppe_ID, Bezeichnung FROM tab_gruppen WHERE Gruppe_ID IN (%1)").arg(marks.join(u',')),
                   params, [&gruppen](const TSQLiteRow& row) { gruppen[row.FieldAsString(0)] = row.FieldAsString(1); });
+    // In stored order: entries of the same time keep their order through an import.
     rows = QueryTerminRows(
-        db, QStringLiteral("SELECT * FROM tab_termine WHERE Gruppe_ID IN (%1) ORDER BY Datum, Zeit, Termin_ID").arg(marks.join(u',')),
+        db, QStringLiteral("SELECT * FROM tab_termine WHERE Gruppe_ID IN (%1) ORDER BY rowid").arg(marks.join(u',')),
         params);
     }
     for (const TTerminRow& row : rows) {

@@ -130,6 +130,11 @@ public:
         const QTime time(t.hour, t.minute, t.second);
         if (icaltime_is_utc(t))
             return FromDateTime(QDateTime(local.Date, time, QTimeZone::utc()));
+        if (tzid && *tzid && IsLocal(t, tzid)) {
+            // The desktop's own zone: the wall clock as written, even in the hour skipped in spring.
+            local.Time = time;
+            return local;
+        }
         if (tzid && *tzid) {
             if (icaltimezone* zone = icalcomponent_get_timezone(FCalendar, tzid)) {
                 const time_t seconds = icaltime_as_timet_with_zone(t, zone);
