@@ -5,7 +5,9 @@
 #include "rules/Holidays.h"
 #include "store/MessageDlg.h"
 
+#include <QGuiApplication>
 #include <QPrinterInfo>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -96,6 +98,33 @@ void WriteKalenderSettings(TIniFile& ini, const TKalenderSettings& s)
     ini.WriteBool(Printer, QStringLiteral("Colors"), s.PrintColors);
 
     ini.WriteString(Gruppen, QStringLiteral("Checked"), s.GruppenChecked);
+}
+
+QRect PlaceWindow(const TKalenderSettings& settings, const QRect& available, QSize minimum)
+{
+    const auto fit = [](qint64 wanted, qint64 least, qint64 most) { return std::clamp(wanted, least, std::max(least, most)); };
+    const qint64 width = fit(settings.Width, minimum.width(), available.width());
+    const qint64 height = fit(settings.Height, minimum.height(), available.height());
+    // A window larger than the area starts at its left or top edge.
+    const qint64 left = fit(settings.Left, available.left(), qint64(available.left()) + available.width() - width);
+    const qint64 top = fit(settings.Top, available.top(), qint64(available.top()) + available.height() - height);
+    return QRect(int(left), int(top), int(width), int(height));
+}
+
+QRect AvailableScreenAt(QPoint point)
+{
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QString UnreadableSettingsMessage(const QString& fileName)
+{
+    return QStringLiteral("Die Einstellungsdatei \"%1\" konnte nicht gelesen werden.\n\n"
+                          "Das Programm arbeitet dieses Mal mit den Standardeinstellungen; die Datei bleibt "
+                          "unverändert.")
+        .arg(fileName);
 }
 
 QString NoPrinterMessage()

@@ -394,10 +394,13 @@ void TForm_Kalender::UpdateStatus()
 void TForm_Kalender::ApplySplitterSizes()
 {
     // The splitters keep the sizes within what the window leaves them.
+    // Any value of the file is cut to the space first, so the differences cannot overflow.
     const int total = Splitter_Kalender->width();
-    Splitter_Kalender->setSizes({FSettings.SplitterDizavove, std::max(0, total - FSettings.SplitterDizavove)});
+    const int left = std::clamp(FSettings.SplitterDizavove, 0, total);
+    Splitter_Kalender->setSizes({left, total - left});
     const int column = Splitter_Gruppen->height();
-    Splitter_Gruppen->setSizes({std::max(0, column - FSettings.SplitterGruppen), FSettings.SplitterGruppen});
+    const int heute = std::clamp(FSettings.SplitterGruppen, 0, column);
+    Splitter_Gruppen->setSizes({column - heute, heute});
     FSplittersApplied = true;
 }
 
@@ -718,9 +721,14 @@ void TForm_Kalender::LoadSettings()
     if (!printers.HasPrinter)
         ShowNoPrinterMessage();
     FSettings = ReadKalenderSettings(ini, ScreenSize(), printers);
+    // A file that could not be read is neither trusted nor overwritten at the end.
+    FSettingsUnreadable = ini.Unreadable();
+    if (FSettingsUnreadable)
+        ShowInfo(UnreadableSettingsMessage(IniFileName));
 
-    move(FSettings.Left, FSettings.Top);
-    resize(FSettings.Width, FSettings.Height);
+    const QRect place = PlaceWindow(FSettings, AvailableScreenAt(QPoint(FSettings.Left, FSettings.Top)), minimumSize());
+    move(place.topLeft());
+    resize(place.size());
     FStartMaximized = FSettings.Maximized;
     if (isVisible())
         ApplySplitterSizes();
@@ -729,6 +737,8 @@ void TForm_Kalender::LoadSettings()
 
 bool TForm_Kalender::SaveSettings()
 {
+    if (FSettingsUnreadable)
+        return true;
     TIniFile ini(IniFileName);
     FSettings.Maximized = isMaximized();
     FSettings.Left = x();

@@ -152,6 +152,7 @@ private:
     bool FStartMaximized = false;
     bool FDestroyed = false;
     bool FSettingsSaved = false;
+    bool FSettingsUnreadable = false;
     bool FSplittersApplied = false;
     // Until the splitters show them, SplitterDizavove and SplitterGruppen hold the sizes to apply.
     TKalenderSettings FSettings;
