@@ -111,6 +111,18 @@ QRect PlaceWindow(const TKalenderSettings& settings, const QRect& available, QSi
     return QRect(int(left), int(top), int(width), int(height));
 }
 
+QRect KeepFrameOnScreen(const QRect& client, const QRect& frame, QSize minimum)
+{
+    const QMargins border(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                          frame.bottom() - client.bottom());
+    TKalenderSettings placed;
+    placed.Left = client.left();
+    placed.Top = client.top();
+    placed.Width = client.width();
+    placed.Height = client.height();
+    return PlaceWindow(placed, AvailableScreenAt(frame.topLeft()).marginsRemoved(border), minimum);
+}
+
 QRect AvailableScreenAt(QPoint point)
 {
     const QScreen* screen = QGuiApplication::screenAt(point);

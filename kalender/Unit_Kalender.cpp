@@ -144,6 +144,8 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     ListBox_Gruppen->SetItemHeight(20);
     ListBox_Gruppen->SetListStyle(TDSGStyle::dsWindows7);
     ListBox_Gruppen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // At the smallest window the groups list takes the shortage; the panels below stay whole.
+    ListBox_Gruppen->setMinimumHeight(1);
     ListBox_Gruppen->SetOnDrawItem([this](QPainter& p, int index, const QRect& rect, TOwnerDrawState state) {
         ListBox_GruppenDrawItem(p, index, rect, state);
     });
@@ -162,6 +164,7 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     ListBox_Heute->SetItemHeight(20);
     ListBox_Heute->SetListStyle(TDSGStyle::dsWindows7);
     ListBox_Heute->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox_Heute->setMinimumHeight(1); // the panel's own minimum of 100 rules
     ListBox_Heute->SetOnDrawItem([this](QPainter& p, int index, const QRect& rect, TOwnerDrawState state) {
         ListBox_HeuteDrawItem(p, index, rect, state);
     });
@@ -343,10 +346,13 @@ void TForm_Kalender::FormCreate()
 
 void TForm_Kalender::ShowForm()
 {
-    if (FStartMaximized)
+    if (FStartMaximized) {
         showMaximized();
-    else
+    } else {
         show();
+        // Only now is the frame known; it must fit on the screen too.
+        setGeometry(KeepFrameOnScreen(geometry(), frameGeometry(), minimumSize()));
+    }
     ApplySplitterSizes();
     FormShow();
 }
