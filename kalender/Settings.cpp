@@ -111,16 +111,17 @@ QRect PlaceWindow(const TKalenderSettings& settings, const QRect& available, QSi
     return QRect(int(left), int(top), int(width), int(height));
 }
 
-QRect KeepFrameOnScreen(const QRect& client, const QRect& frame, QSize minimum)
+QRect KeepFrameOnScreen(const QRect& client, const QRect& frame)
 {
-    const QMargins border(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                          frame.bottom() - client.bottom());
+    // Only moved, never shrunk for the frame: a frame wider than the area starts at its left edge,
+    // so the title bar stays reachable.
     TKalenderSettings placed;
-    placed.Left = client.left();
-    placed.Top = client.top();
-    placed.Width = client.width();
-    placed.Height = client.height();
-    return PlaceWindow(placed, AvailableScreenAt(frame.topLeft()).marginsRemoved(border), minimum);
+    placed.Left = frame.left();
+    placed.Top = frame.top();
+    placed.Width = frame.width();
+    placed.Height = frame.height();
+    const QRect moved = PlaceWindow(placed, AvailableScreenAt(frame.topLeft()), frame.size());
+    return client.translated(moved.topLeft() - frame.topLeft());
 }
 
 QRect AvailableScreenAt(QPoint point)

@@ -52,9 +52,9 @@ void WriteKalenderSettings(TIniFile& ini, const TKalenderSettings& settings);
 // stored edges moved so that the whole window lies on that area. Computed in 64 bits, so any value
 // of the file (a width of 10^9, INT_MIN) gives a usable window.
 QRect PlaceWindow(const TKalenderSettings& settings, const QRect& available, QSize minimum);
-// The same for a shown window whose frame is known: client and frame rectangle in, the client
-// rectangle that keeps the whole frame on the available area out.
-QRect KeepFrameOnScreen(const QRect& client, const QRect& frame, QSize minimum);
+// For a shown window whose frame is known: the client rectangle moved so that the frame lies on the
+// available area, or at least its top-left corner when the frame is larger than the area.
+QRect KeepFrameOnScreen(const QRect& client, const QRect& frame);
 // The available area of the screen that holds the point, else of the primary screen.
 QRect AvailableScreenAt(QPoint point);
 

@@ -351,7 +351,7 @@ void TForm_Kalender::ShowForm()
     } else {
         show();
         // Only now is the frame known; it must fit on the screen too.
-        setGeometry(KeepFrameOnScreen(geometry(), frameGeometry(), minimumSize()));
+        setGeometry(KeepFrameOnScreen(geometry(), frameGeometry()));
     }
     ApplySplitterSizes();
     FormShow();

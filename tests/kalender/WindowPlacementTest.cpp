@@ -123,8 +123,17 @@ TEST_F(MainWindowPlacementTest, HugeAndOffScreenGeometryIsClampedAndTheRealSizeI
         SCOPED_TRACE(row.name);
         WriteIni(row.window);
         Start();
-        EXPECT_TRUE(Available().contains(FForm->frameGeometry())) << FForm->x() << "," << FForm->y()
-                                                             << " " << FForm->width() << "x" << FForm->height();
+        const QRect frame = FForm->frameGeometry();
+        EXPECT_TRUE(Available().contains(frame.topLeft())) << frame.x() << "," << frame.y();
+        EXPECT_LE(FForm->width(), Available().width());
+        EXPECT_LE(FForm->height(), Available().height());
+        // Whole on the screen unless the frame alone is larger than the screen.
+        if (frame.width() <= Available().width()) {
+            EXPECT_LE(frame.right(), Available().right());
+        }
+        if (frame.height() <= Available().height()) {
+            EXPECT_LE(frame.bottom(), Available().bottom());
+        }
         ASSERT_TRUE(FForm->FormDestroy());
         const TIniFile ini(IniFileName);
         EXPECT_EQ(ini.ReadInteger("WINDOW", "Width", 0), FForm->width());
