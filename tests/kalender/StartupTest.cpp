@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 class StartupTest : public ::testing::Test {
@@ -89,7 +90,7 @@ public:
                     continue; // the lock file
                 if (info.isDir()) {
                     walk(info.absoluteFilePath());
-                } else {
+                } else if (info.isFile()) { // a FIFO would block the read
                     QFile f(info.absoluteFilePath());
                     f.open(QIODevice::ReadOnly);
                     files.insert(info.absoluteFilePath(), f.readAll());
@@ -161,6 +162,50 @@ TEST_F(StartupTest, FirstStartCreatesFoldersDatabaseDefaultGroupAndAtTheEndTheSe
     EXPECT_EQ(ini2.ReadString("FTP", "Host", ""), "\x01\x02");
 }
 
+// Mode bits of a path, without following a symbolic link.
+static unsigned ModeOf(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_mode & 07777;
+}
+
+TEST_F(StartupTest, NewFilesArePrivateInPrivateFoldersAndExistingOnesKeepTheirMode)
+{
+    const RunResult r = RunScreenshot();
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    for (const QString& folder : {ConfigHome(), ConfigFolder(), DocumentsDir(), DataFolder()}) {
+        SCOPED_TRACE(folder.toStdString());
+        EXPECT_EQ(ModeOf(folder), 0700u);
+    }
+    EXPECT_EQ(ModeOf(DataFolder() + "Dizavove.dbs"), 0600u);
+    EXPECT_EQ(ModeOf(ConfigFolder() + "Dizavove.ini"), 0600u);
+
+    // Modes the user chose are left alone.
+    ASSERT_EQ(::chmod(QFile::encodeName(DataFolder()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(DataFolder() + "Dizavove.dbs").constData(), 0640), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(ConfigFolder() + "Dizavove.ini").constData(), 0644), 0);
+    const RunResult again = RunScreenshot();
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_EQ(ModeOf(DataFolder()), 0755u);
+    EXPECT_EQ(ModeOf(DataFolder() + "Dizavove.dbs"), 0640u);
+    EXPECT_EQ(ModeOf(ConfigFolder() + "Dizavove.ini"), 0644u);
+}
+
+TEST_F(StartupTest, ADatabaseLockedByAnotherProgramIsNamedAsInUse)
+{
+    ASSERT_TRUE(QDir().mkpath(DataFolder()));
+    TSQLiteDatabase other(DataFolder() + "Dizavove.dbs");
+    other.ExecSQL("CREATE TABLE x (a)");
+    other.ExecSQL("BEGIN EXCLUSIVE");
+    const RunResult r = RunScreenshot();
+    other.ExecSQL("COMMIT");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("Fehler beim Öffnen der Datenbank!")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("wird gerade von einem anderen Programm benutzt")) << r.err.toStdString();
+}
+
 TEST_F(StartupTest, AnOlderDatabaseGainsTheAllDayColumnAndKeepsItsRows)
 {
     ASSERT_TRUE(QDir().mkpath(DataFolder()));
@@ -223,7 +268,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "Fehler beim Öffnen der Datenbank! Das Programm wird beendet."},
         FatalCase{"DatabaseNameTakenByAFolder",
                   [](const StartupTest& t) { QDir().mkpath(t.DataFolder() + "Dizavove.dbs"); },
-                  "Fehler beim Öffnen der Datenbank! Das Programm wird beendet."}),
+                  "Fehler beim Öffnen der Datenbank! Das Programm wird beendet."},
+        FatalCase{"DatabaseNameTakenByAFolderIsNamedAsSuch",
+                  [](const StartupTest& t) { QDir().mkpath(t.DataFolder() + "Dizavove.dbs"); },
+                  "liegt ein Verzeichnis, keine Datei."},
+        FatalCase{"DatabaseNameTakenByAFifoDoesNotHang",
+                  [](const StartupTest& t) {
+                      QDir().mkpath(t.DataFolder());
+                      ::mkfifo(QFile::encodeName(t.DataFolder() + "Dizavove.dbs").constData(), 0600);
+                  },
+                  "liegt keine gewöhnliche Datei"}),
     [](const ::testing::TestParamInfo<FatalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, ASecondCopyIsRefusedWhileTheFirstRunsAndAllowedAfterItWasKilled)
