@@ -156,10 +156,14 @@ int RunDizavove(int argc, char** argv)
     QObject::connect(&termination, &TTerminationSignals::TerminationRequested, &app,
                      [] { QCoreApplication::exit(0); });
 
-    // Before any window: one copy at a time. A lock file that cannot be opened at all does not keep
-    // the user from working.
-    const TSingleInstance instance(Title);
-    if (!instance.Acquired() && !instance.Failed()) {
+    // Before any window: one copy at a time per database. Without a trustworthy lock file the
+    // program does not start: the guard must not be off without the user knowing.
+    const TSingleInstance instance(Title, ProductPaths().DatabaseFile);
+    if (instance.Failed()) {
+        ShowError(instance.FailureMessage());
+        return 1;
+    }
+    if (!instance.Acquired()) {
         ShowMessage(Title + QStringLiteral(" wurde bereits gestartet!"));
         return 1;
     }

@@ -47,9 +47,12 @@ int RunWindow(int argc, char** argv, const TNudoraOptions& options)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/nudora/nudora-icon-64.png")));
     InstallWidgetMessageHandler();
 
-    TSingleInstance instance(QString::fromUtf8(NudoraTitle));
-    // A lock file that cannot be opened at all tells nothing about another copy: go on.
-    if (!instance.Acquired() && !instance.Failed()) {
+    TSingleInstance instance(QString::fromUtf8(NudoraTitle), ProductPaths().DatabaseFile);
+    if (instance.Failed()) {
+        ShowError(instance.FailureMessage());
+        return 1;
+    }
+    if (!instance.Acquired()) {
         MessageDlgSound(QStringLiteral("Das Programm wurde bereits gestartet!"), TMsgDlgType::mtInformation, -1, mbOK);
         return 0;
     }

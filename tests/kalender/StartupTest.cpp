@@ -32,7 +32,11 @@ public:
         FOldRuntime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", RuntimeDir().toUtf8());
     }
-    void TearDown() override { qputenv("XDG_RUNTIME_DIR", FOldRuntime); }
+    void TearDown() override
+    {
+        qputenv("XDG_RUNTIME_DIR", FOldRuntime);
+        QFile::remove(TSingleInstance::LockFileFor("Zelvo Vadazovezivura", DataFolder() + "Dizavove.dbs"));
+    }
 
     QString RuntimeDir() const { return FDir.path() + "Lauf zeit"; }
     QString ConfigHome() const { return FDir.path() + "Konfig ü"; }
@@ -67,10 +71,10 @@ public:
     }
 
     // Waits until a started copy holds the single-instance token (and so has its signal handlers).
-    static bool WaitForToken()
+    bool WaitForToken() const
     {
         for (int i = 0; i < 200; ++i) {
-            if (!TSingleInstance("Zelvo Vadazovezivura").Acquired())
+            if (!TSingleInstance("Zelvo Vadazovezivura", DataFolder() + "Dizavove.dbs").Acquired())
                 return true;
             QThread::msleep(50);
         }
@@ -297,6 +301,30 @@ TEST_F(StartupTest, ASecondCopyIsRefusedWhileTheFirstRunsAndAllowedAfterItWasKil
     const RunResult third = RunScreenshot();
     EXPECT_EQ(third.exitCode, 0) << third.err.toStdString();
     EXPECT_TRUE(QFile::exists(Screenshot()));
+}
+
+TEST_F(StartupTest, ASecondCopyWithAnotherRuntimeFolderOnTheSameDatabaseIsRefused)
+{
+    QProcess first;
+    Start(first, {});
+    ASSERT_TRUE(WaitForToken());
+
+    const QString otherRuntime = FDir.path() + "anderer Lauf";
+    QDir().mkpath(otherRuntime);
+    QFile::setPermissions(otherRuntime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = Environment();
+    env.insert("XDG_RUNTIME_DIR", otherRuntime);
+    env.insert("TMPDIR", otherRuntime);
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(DIZAVOVE_BINARY), {"--screenshot", Screenshot()});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    const RunResult r = FinishRun(second);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("Zelvo Vadazovezivura wurde bereits gestartet!")) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Screenshot()));
+    first.kill();
+    first.waitForFinished(10000);
 }
 
 TEST_F(StartupTest, TermIntAndHupEndTheRunOrderlyWithTheSettingsWrittenAndANewStartWorks)
