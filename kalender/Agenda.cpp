@@ -3,9 +3,12 @@
 #include "kalender/KalenderLoad.h"
 #include "kalender/Settings.h"
 #include "platform/IniFile.h"
+#include "platform/PrivateFiles.h"
 #include "rules/Holidays.h"
 #include "store/FormatSettings.h"
+#include "store/PrintableText.h"
 #include "store/SQLiteTable3.h"
+#include "store/Schema.h"
 
 #include <QFileInfo>
 
@@ -25,7 +28,7 @@ QStringList AgendaLines(const TermKal::TDateRange& range, const std::vector<Term
             head += QLatin1Char(' ') + holiday;
         lines << head;
         for (const TermKal::TTerminLine& line : TermKal::FillTagTermine(termine, d))
-            lines << QStringLiteral("  ") + line.Text;
+            lines << QStringLiteral("  ") + PrintableLine(line.Text);
     }
     return lines;
 }
@@ -37,6 +40,12 @@ TAgendaResult BuildAgenda(const QString& databaseFile, const QString& iniFileNam
     const TIniFile ini(iniFileName);
     const TKalenderSettings settings = ReadKalenderSettings(ini, QSize(800, 500), TPrinterState());
 
+    const QString problem = DatabasePlaceProblem(databaseFile);
+    if (!problem.isEmpty()) {
+        result.ExitCode = 1;
+        result.Err = problem + QLatin1Char('\n');
+        return result;
+    }
     // Opening would create a missing file; the agenda writes nothing.
     if (!QFileInfo(databaseFile).isFile()) {
         result.ExitCode = 1;
@@ -49,6 +58,12 @@ TAgendaResult BuildAgenda(const QString& databaseFile, const QString& iniFileNam
     QString faultyID;
     try {
         TSQLiteDatabase db(databaseFile);
+        // An empty month would look like a calendar without entries.
+        if (!IsKalenderDatabase(db)) {
+            result.ExitCode = 1;
+            result.Err = NotAKalenderDatabaseMessage(databaseFile) + QLatin1Char('\n');
+            return result;
+        }
         QStringList gruppenIDs;
         for (const TGruppeRow& gruppe : QueryGruppen(db))
             gruppenIDs << gruppe.Gruppe_ID;
@@ -57,8 +72,9 @@ TAgendaResult BuildAgenda(const QString& databaseFile, const QString& iniFileNam
                                        [&entries](const TermKal::TTerminData& entry) { entries.push_back(entry); });
     } catch (const ESQLiteException& e) {
         result.ExitCode = 1;
-        result.Err = QStringLiteral("Die Datenbank \"%1\" konnte nicht gelesen werden:\n%2\n")
-                         .arg(databaseFile, e.Message());
+        result.Err = IsDatabaseBusy(e) ? DatabaseInUseMessage(databaseFile) + QLatin1Char('\n')
+                                       : QStringLiteral("Die Datenbank \"%1\" konnte nicht gelesen werden:\n%2\n")
+                                             .arg(databaseFile, e.Message());
         return result;
     }
 

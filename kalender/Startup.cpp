@@ -75,11 +75,15 @@ int RunAgenda(int argc, char** argv, const TCommandLine& cmd)
     SetFormatSettings();
     const TProductPaths paths = ProductPaths();
     const QDate datum = cmd.AgendaDate.isValid() ? cmd.AgendaDate : QDate::currentDate();
-    const TAgendaResult result = BuildAgenda(paths.DatabaseFile, paths.IniFileName, datum,
+    TAgendaResult result = BuildAgenda(paths.DatabaseFile, paths.IniFileName, datum,
                                              cmd.AgendaWeek ? TermKal::kmWoche : TermKal::kmMonat);
     const QByteArray out = result.Out.toUtf8();
-    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
-    std::fflush(stdout);
+    const bool written = std::fwrite(out.constData(), 1, size_t(out.size()), stdout) == size_t(out.size());
+    // A full disk or a closed pipe shows only at the flush: the agenda did not arrive.
+    if ((std::fflush(stdout) != 0 || !written || std::ferror(stdout)) && result.ExitCode == 0) {
+        result.ExitCode = 1;
+        result.Err += QStringLiteral("Die Agenda konnte nicht vollständig ausgegeben werden.\n");
+    }
     const QByteArray err = result.Err.toUtf8();
     std::fwrite(err.constData(), 1, size_t(err.size()), stderr);
     std::fflush(stderr);
@@ -177,13 +181,16 @@ int RunDizavove(int argc, char** argv)
         form.FormCreate();
         form.ShowForm();
         if (cmd.NonInteractive()) {
-            const bool shot = SaveScreenshot(form, cmd.ScreenshotFile);
+            // A picture of a calendar that failed to load is no picture of the calendar.
+            const bool shot = SaveScreenshot(form, cmd.ScreenshotFile) && !form.LoadFailed();
             form.close();
-            exitCode = shot && form.FormDestroy() ? 0 : 1;
+            exitCode = shot ? 0 : 1;
         } else if (!termination.Requested()) {
             exitCode = app.exec();
         }
-        form.FormDestroy();
+        // Settings that could not be saved have been reported; the exit code says so too.
+        if (!form.FormDestroy())
+            exitCode = 1;
     }
     SQLiteDB.reset();
     return exitCode;

@@ -541,6 +541,7 @@ void TForm_Kalender::LoadTermine()
         LoadHeute(gruppenIDs);
     } catch (const ESQLiteException& e) {
         // The rest of the reload does not happen; the message is the engine's own.
+        FLoadFailed = true;
         ShowError(e.Message());
         emit TermineLoaded();
         return;

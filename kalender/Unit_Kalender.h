@@ -68,6 +68,8 @@ public:
     // The tool button of that name (TB_Back ...), nullptr for an unknown name.
     QToolButton* ToolButton(const QString& name) const;
     bool StartMaximized() const { return FStartMaximized; }
+    // True once a reload of the calendar failed with a database error (shown to the user).
+    bool LoadFailed() const { return FLoadFailed; }
     int GroupsColumnWidth() const;
     int TodayPanelHeight() const;
 
@@ -153,6 +155,7 @@ private:
     bool FDestroyed = false;
     bool FSettingsSaved = false;
     bool FSettingsUnreadable = false;
+    bool FLoadFailed = false;
     bool FSplittersApplied = false;
     // Until the splitters show them, SplitterDizavove and SplitterGruppen hold the sizes to apply.
     TKalenderSettings FSettings;

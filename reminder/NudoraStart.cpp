@@ -1,6 +1,7 @@
 #include "reminder/NudoraStart.h"
 
 #include "platform/IniFile.h"
+#include "platform/PrivateFiles.h"
 #include "rules/Holidays.h"
 #include "store/SQLiteTable3.h"
 
@@ -24,6 +25,12 @@ int ReadRegion(const QString& iniFileName)
 
 std::unique_ptr<TSQLiteDatabase> OpenNudoraDatabase(const QString& fileName, QString* error)
 {
+    const QString problem = DatabasePlaceProblem(fileName);
+    if (!problem.isEmpty()) {
+        if (error)
+            *error = problem;
+        return nullptr;
+    }
     const QFileInfo info(fileName);
     if (!info.isFile()) {
         if (error)
@@ -37,8 +44,9 @@ std::unique_ptr<TSQLiteDatabase> OpenNudoraDatabase(const QString& fileName, QSt
         return database;
     } catch (const ESQLiteException& e) {
         if (error)
-            *error = QStringLiteral("Die Termindatenbank \"%1\" konnte nicht geöffnet werden:\n%2")
-                         .arg(QDir::toNativeSeparators(fileName), e.Message());
+            *error = IsDatabaseBusy(e) ? DatabaseInUseMessage(QDir::toNativeSeparators(fileName))
+                                       : QStringLiteral("Die Termindatenbank \"%1\" konnte nicht geöffnet werden:\n%2")
+                                             .arg(QDir::toNativeSeparators(fileName), e.Message());
         return nullptr;
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/SingleInstance.h"
 #include "store/MessageDlg.h"
 #include "store/SQLiteTable3.h"
+#include "store/Schema.h"
 #include "tests/kalender/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
@@ -17,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <grp.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 namespace {
@@ -195,6 +199,58 @@ TEST_F(StartupTest, NewFilesArePrivateInPrivateFoldersAndExistingOnesKeepTheirMo
     EXPECT_EQ(ModeOf(DataFolder()), 0755u);
     EXPECT_EQ(ModeOf(DataFolder() + "Dizavove.dbs"), 0640u);
     EXPECT_EQ(ModeOf(ConfigFolder() + "Dizavove.ini"), 0644u);
+}
+
+TEST_F(StartupTest, ASettingsFileThatCannotBeReadSurvivesARunUnchanged)
+{
+    // Root reads every file; the run then goes as an ordinary user, for whom write-only means it.
+    const bool asNobody = ::getuid() == 0;
+    ASSERT_TRUE(QDir().mkpath(ConfigFolder()));
+    const QByteArray own = "[CONFIG]\nRegion=9\n[EIGENES]\nNotiz=nur meins\n";
+    WriteFile(ConfigFolder() + "Dizavove.ini", own);
+    ASSERT_EQ(::chmod(QFile::encodeName(ConfigFolder() + "Dizavove.ini").constData(), 0200), 0);
+    QProcess process;
+    if (asNobody) {
+        ASSERT_EQ(std::system(("chown -R 65534:65534 '" + FDir.path().toStdString() + "'").c_str()), 0);
+        process.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(99);
+        });
+    }
+    Start(process, {"--screenshot", Screenshot()});
+    const RunResult r = FinishRun(process);
+    if (asNobody)
+        QFile::remove(TSingleInstance::LockFileFor("Zelvo Vadazovezivura", DataFolder() + "Dizavove.dbs"));
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err.count("konnte nicht gelesen werden"), 1) << r.err.toStdString();
+    QFile f(ConfigFolder() + "Dizavove.ini");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)); // as root, or after making it readable
+    EXPECT_EQ(f.readAll(), own);
+    EXPECT_EQ(ModeOf(ConfigFolder() + "Dizavove.ini"), 0200u);
+}
+
+TEST_F(StartupTest, AScreenshotOfACalendarThatFailedToLoadEndsWithExitCode1)
+{
+    ASSERT_TRUE(QDir().mkpath(DataFolder()));
+    int rootPage = 0;
+    {
+        TSQLiteDatabase db(DataFolder() + "Dizavove.dbs");
+        ASSERT_TRUE(CreateTables(db));
+        db.ExecSQL("INSERT INTO tab_gruppen (Gruppe_ID,Bezeichnung,Symbol) VALUES ('GR00000001','Meine Termine',0)");
+        rootPage = db.GetTable("SELECT rootpage FROM sqlite_master WHERE name='tab_termine'").FieldAsString("rootpage").toInt();
+    }
+    ASSERT_GT(rootPage, 1);
+    // The appointments' page is overwritten; header, schema and groups stay whole, so the start
+    // succeeds and only the loading of the month fails ("database disk image is malformed").
+    QFile file(DataFolder() + "Dizavove.dbs");
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(qint64(rootPage - 1) * 4096));
+    file.write(QByteArray(4096, '\xA5'));
+    file.close();
+
+    const RunResult r = RunScreenshot();
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("malformed")) << r.err.toStdString();
 }
 
 TEST_F(StartupTest, ADatabaseLockedByAnotherProgramIsNamedAsInUse)

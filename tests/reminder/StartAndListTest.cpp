@@ -15,6 +15,8 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 void WriteFile(const QString& name, const QByteArray& bytes)
@@ -155,6 +157,44 @@ TEST_F(NudoraListTest, FailuresAreReportedInGermanWithExitCode1)
     EXPECT_FALSE(QFileInfo::exists(paths.DatabaseFile));
 }
 
+TEST_F(NudoraListTest, ControlCharactersOfATitleBecomeBlanksSoOneReminderStaysOneLine)
+{
+    const QDate today(2025, 5, 5);
+    AddDueToday(today, QStringLiteral("Zahnarzt\x1b]0;gehackt\x07\rZweite Zeile\n") + QChar(0) + QStringLiteral("Ende"));
+    EXPECT_EQ(Run(today), 0);
+    EXPECT_EQ(output, QStringLiteral("05.05.2025  18:45  Zahnarzt ]0;gehackt  Zweite Zeile  Ende\n"));
+}
+
+TEST_F(NudoraListTest, AFileThatIsNoCalendarIsReportedNotListedAsEmpty)
+{
+    struct TCase {
+        const char* name;
+        std::function<void(const QString&)> prepare;
+        QString message;
+    };
+    const TCase cases[] = {
+        {"empty_file", [](const QString& file) { WriteFile(file, {}); }, QStringLiteral("ist keine Dizavove-Datenbank")},
+        {"other_database",
+         [](const QString& file) {
+             TSQLiteDatabase db(file);
+             db.ExecSQL(QStringLiteral("CREATE TABLE lesezeichen (url TEXT)"));
+         },
+         QStringLiteral("ist keine Dizavove-Datenbank")},
+        {"folder", [](const QString& file) { QDir().mkpath(file); }, QStringLiteral("liegt ein Verzeichnis, keine Datei")},
+    };
+    for (const TCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        output.clear();
+        errors.clear();
+        QFile::remove(paths.DatabaseFile);
+        QDir().rmdir(paths.DatabaseFile);
+        row.prepare(paths.DatabaseFile);
+        EXPECT_EQ(Run(QDate(2025, 5, 5)), 1);
+        EXPECT_TRUE(output.isEmpty());
+        EXPECT_TRUE(errors.contains(row.message)) << errors.toStdString();
+    }
+}
+
 TEST_F(NudoraListTest, DatabaseIsLeftUnchanged)
 {
     const QDate today(2025, 5, 5);
@@ -209,6 +249,22 @@ TEST_F(NudoraProgramTest, ListPrintsUtf8WithoutDisplay)
         (QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("  18:45  Größe prüfen\n"))
             .toUtf8();
     EXPECT_EQ(out, expected);
+}
+
+TEST_F(NudoraProgramTest, ListThatCannotBeWrittenEndsWithExitCode1)
+{
+    AddDueToday(QDate::currentDate(), QStringLiteral("Größe prüfen"));
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), dir.file(QStringLiteral("Dokumente")));
+    process.setProcessEnvironment(env);
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(NUDORA_EXE), {"--list"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("nicht vollständig ausgegeben")));
 }
 
 TEST_F(NudoraProgramTest, ListWithUnopenableDatabaseFails)
