@@ -13,8 +13,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTextStream>
+#include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -265,6 +267,42 @@ TEST_F(NudoraProgramTest, ListThatCannotBeWrittenEndsWithExitCode1)
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("nicht vollständig ausgegeben")));
+}
+
+TEST_F(NudoraProgramTest, EndedBySignalTheAlarmLeavesNoFileInTheTempFolder)
+{
+    AddDueToday(QDate::currentDate(), QStringLiteral("Wecker"));
+    const QString temp = dir.file(QStringLiteral("tmp"));
+    const QString runtime = dir.file(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkpath(temp));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), dir.file(QStringLiteral("Dokumente")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("TMPDIR"), temp);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(NUDORA_EXE), {});
+        ASSERT_TRUE(process.waitForStarted(10000));
+        // The alarm is under way once the program holds its copy of the sound open.
+        const QString fds = QStringLiteral("/proc/%1/fd").arg(process.processId());
+        bool playing = false;
+        for (int i = 0; i < 200 && !playing; ++i) {
+            for (const QFileInfo& fd : QDir(fds).entryInfoList(QDir::Files | QDir::System))
+                playing = playing || fd.symLinkTarget().contains(QStringLiteral("dizavove-sound"));
+            if (!playing)
+                QThread::msleep(50);
+        }
+        EXPECT_TRUE(playing);
+        ::kill(pid_t(process.processId()), signal);
+        EXPECT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
 }
 
 TEST_F(NudoraProgramTest, ListWithUnopenableDatabaseFails)
