@@ -23,8 +23,10 @@ int ReadRegion(const QString& iniFileName)
     return ValidRegion(ini.ReadInteger(QStringLiteral("CONFIG"), QStringLiteral("Region"), RegionNone));
 }
 
-std::unique_ptr<TSQLiteDatabase> OpenNudoraDatabase(const QString& fileName, QString* error)
+std::unique_ptr<TSQLiteDatabase> OpenNudoraDatabase(const QString& fileName, QString* error, bool* tellUser)
 {
+    if (tellUser)
+        *tellUser = false;
     const QString problem = DatabasePlaceProblem(fileName);
     if (!problem.isEmpty()) {
         if (error)
@@ -43,6 +45,8 @@ std::unique_ptr<TSQLiteDatabase> OpenNudoraDatabase(const QString& fileName, QSt
         database->SetBusyTimeout(NudoraBusyTimeout);
         return database;
     } catch (const ESQLiteException& e) {
+        if (tellUser)
+            *tellUser = IsDatabaseBusy(e);
         if (error)
             *error = IsDatabaseBusy(e) ? DatabaseInUseMessage(QDir::toNativeSeparators(fileName))
                                        : QStringLiteral("Die Termindatenbank \"%1\" konnte nicht geöffnet werden:\n%2")

@@ -53,7 +53,7 @@ int RunWindow(int argc, char** argv, const TNudoraOptions& options)
         return 1;
     }
     if (!instance.Acquired()) {
-        MessageDlgSound(QStringLiteral("Das Programm wurde bereits gestartet!"), TMsgDlgType::mtInformation, -1, mbOK);
+        ShowMessage(QStringLiteral("Das Programm wurde bereits gestartet!"));
         return 0;
     }
 
@@ -68,8 +68,14 @@ int RunWindow(int argc, char** argv, const TNudoraOptions& options)
     }
 
     QString error;
-    const std::unique_ptr<TSQLiteDatabase> database = OpenNudoraDatabase(paths.DatabaseFile, &error);
+    bool tellUser = false;
+    const std::unique_ptr<TSQLiteDatabase> database = OpenNudoraDatabase(paths.DatabaseFile, &error, &tellUser);
     if (!database) {
+        if (tellUser) {
+            // Locked by another program: the same box as for a query that failed.
+            ShowError(QStringLiteral("Die Erinnerungen konnten nicht gelesen werden.\n\n") + error);
+            return 1;
+        }
         // Ends without a box, as it always did; the reason still reaches a terminal.
         QTextStream(stderr) << error << '\n';
         return 1;

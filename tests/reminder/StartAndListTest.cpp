@@ -197,6 +197,23 @@ TEST_F(NudoraListTest, AFileThatIsNoCalendarIsReportedNotListedAsEmpty)
     }
 }
 
+TEST_F(NudoraListTest, ADatabaseHeldByAnotherProgramIsReportedToTheUser)
+{
+    AddDueToday(QDate(2025, 5, 5), QStringLiteral("Termin"));
+    TSQLiteDatabase other(paths.DatabaseFile);
+    other.ExecSQL(QStringLiteral("BEGIN EXCLUSIVE"));
+    QString error;
+    bool tellUser = false;
+    EXPECT_EQ(OpenNudoraDatabase(paths.DatabaseFile, &error, &tellUser), nullptr);
+    other.ExecSQL(QStringLiteral("COMMIT"));
+    EXPECT_TRUE(tellUser);
+    EXPECT_TRUE(error.contains(QStringLiteral("von einem anderen Programm benutzt"))) << error.toStdString();
+
+    // A missing file still ends the window program silently.
+    EXPECT_EQ(OpenNudoraDatabase(paths.DatabaseFile + QStringLiteral(".fehlt"), &error, &tellUser), nullptr);
+    EXPECT_FALSE(tellUser);
+}
+
 TEST_F(NudoraListTest, DatabaseIsLeftUnchanged)
 {
     const QDate today(2025, 5, 5);
