@@ -273,8 +273,12 @@ TEST_F(StartupTest, AnOlderDatabaseGainsTheAllDayColumnAndKeepsItsRows)
         TSQLiteDatabase db(DataFolder() + "Dizavove.dbs");
         db.ExecSQL("CREATE TABLE tab_gruppen (Gruppe_ID VARCHAR(10) PRIMARY KEY, Bezeichnung VARCHAR(50), Symbol TINYINT)");
         db.ExecSQL("INSERT INTO tab_gruppen (Gruppe_ID,Bezeichnung) VALUES ('GR00000004','Büro')");
-        db.ExecSQL("CREATE TABLE tab_termine (Termin_ID VARCHAR(10) PRIMARY KEY, Gruppe_ID VARCHAR(10), Datum DATE, Zeit TIME)");
-        db.ExecSQL("INSERT INTO tab_termine VALUES ('TM00000001','GR00000004','2026-01-05','09:30:00')");
+        // The table of the older version: every column but GanzTag.
+        QString older = CreateTableTermineSQL();
+        older.remove(",GanzTag TINYINT\r\n");
+        ASSERT_FALSE(older.contains("GanzTag"));
+        db.ExecSQL(older);
+        db.ExecSQL("INSERT INTO tab_termine (Termin_ID,Gruppe_ID,Datum,Zeit) VALUES ('TM00000001','GR00000004','2026-01-05','09:30:00')");
     }
     const RunResult r = RunScreenshot();
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
