@@ -52,6 +52,7 @@ TKalenderSettings ReadKalenderSettings(const TIniFile& ini, QSize screen, const 
     s.Region = ValidRegion(ini.ReadInteger(Config, QStringLiteral("Region"), RegionNone));
     s.SmallFont = ini.ReadBool(Config, QStringLiteral("SmallFont"), false);
     s.DoubleLine = ini.ReadBool(Config, QStringLiteral("DoubleLine"), false);
+    s.DatabaseFile = ini.ReadString(Config, QStringLiteral("Database"), QString());
 
     s.HTMLTitle = ini.ReadString(Html, QStringLiteral("Title"), QStringLiteral("Zelvo Vadazovezivura"));
     s.HTMLFilename = ini.ReadString(Html, QStringLiteral("Filename"), QString());
@@ -84,6 +85,8 @@ void WriteKalenderSettings(TIniFile& ini, const TKalenderSettings& s)
     ini.WriteInteger(Config, QStringLiteral("Region"), s.Region);
     ini.WriteBool(Config, QStringLiteral("SmallFont"), s.SmallFont);
     ini.WriteBool(Config, QStringLiteral("DoubleLine"), s.DoubleLine);
+    if (!s.DatabaseFile.isEmpty())
+        ini.WriteString(Config, QStringLiteral("Database"), s.DatabaseFile);
 
     ini.WriteString(Html, QStringLiteral("Title"), s.HTMLTitle);
     ini.WriteString(Html, QStringLiteral("Filename"), s.HTMLFilename);

@@ -29,6 +29,7 @@ struct TKalenderSettings {
     int PrinterIndex = -1;
     bool PrintColors = true;
     QString GruppenChecked = QStringLiteral("1");
+    QString DatabaseFile; // full path of the database this run uses (CONFIG/Database)
 };
 
 struct TPrinterState {

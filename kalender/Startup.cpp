@@ -5,6 +5,7 @@
 #include "kalender/DatabaseSetup.h"
 #include "kalender/Unit_Kalender.h"
 #include "kalender/Unit_Var.h"
+#include "platform/DatabaseLocation.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "platform/Sound.h"
@@ -40,6 +41,20 @@ public:
     }
 };
 
+// False after telling the user why this copy must not run.
+bool CheckToken(const TSingleInstance& instance)
+{
+    if (instance.Failed()) {
+        ShowError(instance.FailureMessage());
+        return false;
+    }
+    if (!instance.Acquired()) {
+        ShowMessage(Title + QStringLiteral(" wurde bereits gestartet!"));
+        return false;
+    }
+    return true;
+}
+
 bool SaveScreenshot(TForm_Kalender& form, const QString& fileName)
 {
     // Let the layouts settle before the window is grabbed.
@@ -73,7 +88,7 @@ int RunAgenda(int argc, char** argv, const TCommandLine& cmd)
     // No window, no token, no folder or file created: the agenda only reads.
     QCoreApplication app(argc, argv);
     SetFormatSettings();
-    const TProductPaths paths = ProductPaths();
+    const TProductPaths paths = ProductPathsInUse();
     const QDate given = cmd.Date(QStringLiteral("date"));
     const QDate datum = given.isValid() ? given : QDate::currentDate();
     const TAgendaResult result = BuildAgenda(paths.DatabaseFile, paths.IniFileName, datum,
@@ -83,11 +98,15 @@ int RunAgenda(int argc, char** argv, const TCommandLine& cmd)
 
 bool PrepareStart(const QString& programFile)
 {
+    return PrepareStart(programFile, ProductPaths());
+}
+
+bool PrepareStart(const QString& programFile, const TProductPaths& paths)
+{
     SetFormatSettings();
 
     ProgramPath = IncludeTrailingPathDelimiter(QFileInfo(programFile).absolutePath());
 
-    const TProductPaths paths = ProductPaths();
     ConfigPath = paths.ConfigPath;
     if (!ForceDirectories(ConfigPath)) {
         ShowError(QStringLiteral("Verzeichnis für die Einstellungen konnte nicht angelegt werden!"));
@@ -153,17 +172,24 @@ int RunDizavove(int argc, char** argv)
 
     // Before any window: one copy at a time per database. Without a trustworthy lock file the
     // program does not start: the guard must not be off without the user knowing.
-    const TSingleInstance instance(Title, ProductPaths().DatabaseFile);
-    if (instance.Failed()) {
-        ShowError(instance.FailureMessage());
+    TProductPaths paths = ProductPaths();
+    const TSingleInstance instance(Title, paths.DatabaseFile);
+    if (!CheckToken(instance))
         return 1;
-    }
-    if (!instance.Acquired()) {
-        ShowMessage(Title + QStringLiteral(" wurde bereits gestartet!"));
-        return 1;
+    // The documents folder moved while the last run's database stayed behind: keep using it unless
+    // the user asks for a new calendar. It is guarded by its own token as well.
+    std::unique_ptr<TSingleInstance> movedInstance;
+    const QString moved = MovedAwayDatabaseFile(paths);
+    if (!moved.isEmpty()
+        && MessageDlgSound(MovedDatabaseQuestion(moved, paths.DatabaseFile), TMsgDlgType::mtConfirmation, msQuestion,
+                           mbYes | mbNo) != mrYes) {
+        paths = WithDatabaseFile(paths, moved);
+        movedInstance = std::make_unique<TSingleInstance>(Title, paths.DatabaseFile);
+        if (!CheckToken(*movedInstance))
+            return 1;
     }
 
-    if (!PrepareStart(QApplication::applicationFilePath()))
+    if (!PrepareStart(QApplication::applicationFilePath(), paths))
         return 1;
 
     int exitCode = 0;

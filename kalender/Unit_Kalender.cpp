@@ -755,6 +755,8 @@ bool TForm_Kalender::SaveSettings()
     FSettings.SplitterDizavove = GroupsColumnWidth();
     FSettings.SplitterGruppen = TodayPanelHeight();
     FSettings.GruppenChecked = GetGruppenChecked();
+    if (!DatabaseFile.isEmpty())
+        FSettings.DatabaseFile = DatabaseFile;
     WriteKalenderSettings(ini, FSettings);
     if (ini.Save())
         return true;

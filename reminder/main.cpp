@@ -1,4 +1,5 @@
 // Nudora: looks once for due reminders and shows them with an alarm, or ends silently.
+#include "platform/DatabaseLocation.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "platform/Sound.h"
@@ -36,7 +37,7 @@ int RunList(int argc, char** argv)
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
-    return RunNudoraList(ProductPaths(), QDate::currentDate(), out, err);
+    return RunNudoraList(ProductPathsInUse(), QDate::currentDate(), out, err);
 }
 
 int RunWindow(int argc, char** argv, const TNudoraOptions& options)
@@ -47,7 +48,8 @@ int RunWindow(int argc, char** argv, const TNudoraOptions& options)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/nudora/nudora-icon-64.png")));
     InstallWidgetMessageHandler();
 
-    TSingleInstance instance(QString::fromUtf8(NudoraTitle), ProductPaths().DatabaseFile);
+    const TProductPaths paths = ProductPathsInUse();
+    TSingleInstance instance(QString::fromUtf8(NudoraTitle), paths.DatabaseFile);
     if (instance.Failed()) {
         ShowError(instance.FailureMessage());
         return 1;
@@ -58,7 +60,6 @@ int RunWindow(int argc, char** argv, const TNudoraOptions& options)
     }
 
     SetFormatSettings();
-    const TProductPaths paths = ProductPaths();
     const QString missing = MissingFolderMessage(paths);
     if (!missing.isEmpty()) {
         if (options.Autostart)

@@ -10,6 +10,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -251,6 +252,45 @@ TEST_F(StartupTest, AScreenshotOfACalendarThatFailedToLoadEndsWithExitCode1)
     const RunResult r = RunScreenshot();
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains("malformed")) << r.err.toStdString();
+}
+
+TEST_F(StartupTest, ARenamedDocumentsFolderKeepsTheDatabaseOfTheLastRun)
+{
+    const RunResult first = RunScreenshot();
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    const QString oldDatabase = DataFolder() + "Dizavove.dbs";
+    EXPECT_EQ(TIniFile(ConfigFolder() + "Dizavove.ini").ReadString("CONFIG", "Database", ""), oldDatabase);
+    {
+        TSQLiteDatabase db(oldDatabase);
+        db.ExecSQL("INSERT INTO tab_gruppen (Gruppe_ID,Bezeichnung,Symbol) VALUES ('GR00000002','Arbeit',0)");
+    }
+
+    // The desktop's documents folder is now another one; the old one still holds the calendar.
+    const QString renamed = FDir.path() + "Eigene Dateien";
+    QProcessEnvironment env = Environment();
+    env.insert("XDG_DOCUMENTS_DIR", renamed);
+    const QString newDatabase = renamed + "/Zelvo Vadazovezivura/Dizavove.dbs";
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(DIZAVOVE_BINARY), {"--screenshot", Screenshot()});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    const RunResult r = FinishRun(second);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("Ihr Dokumente-Ordner hat sich geändert")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(oldDatabase)) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(newDatabase)); // no new, empty calendar
+    EXPECT_EQ(TIniFile(ConfigFolder() + "Dizavove.ini").ReadString("CONFIG", "Database", ""), oldDatabase);
+    TSQLiteDatabase db(oldDatabase);
+    EXPECT_EQ(db.GetTable("SELECT * FROM tab_gruppen").Count(), 2);
+
+    // The readers follow the same database.
+    QProcess agenda;
+    agenda.setProcessEnvironment(env);
+    agenda.start(QStringLiteral(DIZAVOVE_BINARY), {"--agenda"});
+    ASSERT_TRUE(agenda.waitForStarted(10000));
+    const RunResult a = FinishRun(agenda);
+    EXPECT_EQ(a.exitCode, 0) << a.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(newDatabase));
 }
 
 TEST_F(StartupTest, ADatabaseLockedByAnotherProgramIsNamedAsInUse)
