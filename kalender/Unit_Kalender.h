@@ -113,7 +113,7 @@ private:
     void UpdateStatus();
     void ApplySplitterSizes();
 
-    QWidget* ZelvoToolBar_Kalender;
+    QWidget* ZelvoToolBar_Kalender = nullptr;
     QToolButton* TB_Gruppe_Add = nullptr;
     QToolButton* TB_Gruppe_Edit = nullptr;
     QToolButton* TB_Gruppe_Delete = nullptr;
@@ -131,22 +131,22 @@ private:
     QToolButton* TB_Help = nullptr;
     QToolButton* TB_Info = nullptr;
     QToolButton* TB_Close = nullptr;
-    QWidget* Panel_Back;
-    QSplitter* Splitter_Kalender;
-    QWidget* Panel_Gruppen;
-    QSplitter* Splitter_Gruppen;
-    TKalenderGradPanel* VCap_Gruppen;
-    TZelvoDsgListBox* ListBox_Gruppen;
-    QWidget* Panel_Heute;
-    TKalenderGradPanel* GradPanel_Heute;
-    TZelvoDsgListBox* ListBox_Heute;
-    QWidget* Panel_MC;
-    TKalenderSnapLine* ZelvoSnapLine_MC;
-    TZelvoMonthCalendar* ZelvoMonthCalendar1;
-    QWidget* Panel_Kalender;
-    TZelvoTerminKalender* ZelvoTerminKalender1;
-    TKalenderGradPanel* GradPanel_Status;
-    QTimer* Timer1;
+    QWidget* Panel_Back = nullptr;
+    QSplitter* Splitter_Kalender = nullptr;
+    QWidget* Panel_Gruppen = nullptr;
+    QSplitter* Splitter_Gruppen = nullptr;
+    TKalenderGradPanel* VCap_Gruppen = nullptr;
+    TZelvoDsgListBox* ListBox_Gruppen = nullptr;
+    QWidget* Panel_Heute = nullptr;
+    TKalenderGradPanel* GradPanel_Heute = nullptr;
+    TZelvoDsgListBox* ListBox_Heute = nullptr;
+    QWidget* Panel_MC = nullptr;
+    TKalenderSnapLine* ZelvoSnapLine_MC = nullptr;
+    TZelvoMonthCalendar* ZelvoMonthCalendar1 = nullptr;
+    QWidget* Panel_Kalender = nullptr;
+    TZelvoTerminKalender* ZelvoTerminKalender1 = nullptr;
+    TKalenderGradPanel* GradPanel_Status = nullptr;
+    QTimer* Timer1 = nullptr;
     QObject* FKeyPreview = nullptr;
 
     bool FChangeLocked = false;
