@@ -1,5 +1,5 @@
-// Window size and place from the settings file: whatever the file says, the window lands whole on the
-// screen at a size it can have, and what is saved is that size.
+// The main window and its settings file: whatever the file says, the window lands whole on the screen
+// at a size it can have and what is saved is that size; a save that fails keeps the old file.
 #include "controls/calendar/ZelvoMonthCalendar.h"
 #include "controls/calendar/ZelvoTerminKalender.h"
 #include "controls/kit/ZelvoDsgListBox.h"
@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 TKalenderSettings Placed(int left, int top, int width, int height)
@@ -60,7 +62,7 @@ TEST(PlaceWindow, AnyStoredGeometryLandsWholeOnTheAvailableArea)
 }
 
 // The main window on an in-memory database, its settings file in a scratch folder.
-class MainWindowPlacementTest : public ::testing::Test {
+class MainWindowSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -108,7 +110,7 @@ protected:
 };
 } // namespace
 
-TEST_F(MainWindowPlacementTest, HugeAndOffScreenGeometryIsClampedAndTheRealSizeIsSaved)
+TEST_F(MainWindowSettingsTest, HugeAndOffScreenGeometryIsClampedAndTheRealSizeIsSaved)
 {
     struct Row {
         const char* name;
@@ -143,7 +145,7 @@ TEST_F(MainWindowPlacementTest, HugeAndOffScreenGeometryIsClampedAndTheRealSizeI
     }
 }
 
-TEST_F(MainWindowPlacementTest, AtTheSmallestSizeEveryPanelStaysWholeInsideTheWindow)
+TEST_F(MainWindowSettingsTest, AtTheSmallestSizeEveryPanelStaysWholeInsideTheWindow)
 {
     // Also with splitter values from anywhere in the integer range.
     for (const QByteArray& splitter : {QByteArray("180\nGruppen=100"), QByteArray("-2147483648\nGruppen=-2147483648"),
@@ -174,4 +176,29 @@ TEST_F(MainWindowPlacementTest, AtTheSmallestSizeEveryPanelStaysWholeInsideTheWi
         ASSERT_TRUE(FForm->FormDestroy());
         FForm.reset();
     }
+}
+
+TEST_F(MainWindowSettingsTest, ASaveThatFailsOnAFullDiskKeepsTheOldFileAndSaysSo)
+{
+    const QByteArray old = "[CONFIG]\nRegion=9\n[EIGENES]\nNotiz=bleibt\n";
+    WriteIni(old);
+    Start();
+    FMessages.clear();
+    // A file-size limit fails every write beyond the first bytes, as a full disk does.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool savedOk = FForm->FormDestroy();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_FALSE(savedOk);
+    ASSERT_EQ(FMessages.size(), 1);
+    EXPECT_TRUE(FMessages.first().startsWith("Die Einstellungen konnten nicht gespeichert werden!"));
+    QFile f(IniFileName);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
 }
