@@ -57,6 +57,7 @@ bool ReadAgendaSource(const QString& databaseFile, const QString& iniFileName, T
     }
     try {
         TSQLiteDatabase db(databaseFile);
+        db.SetCacheSize(ReadOnceCacheKiB);
         QStringList gruppenIDs;
         for (const TGruppeRow& gruppe : QueryGruppen(db))
             gruppenIDs << gruppe.Gruppe_ID;
