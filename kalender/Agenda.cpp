@@ -70,6 +70,7 @@ bool ReadAgendaSource(const QString& databaseFile, const QString& iniFileName, T
     }
     try {
         TSQLiteDatabase db(databaseFile);
+        db.SetCacheSize(ReadOnceCacheKiB);
         // An empty month would look like a calendar without entries.
         if (!IsKalenderDatabase(db)) {
             result.ExitCode = 1;

@@ -43,6 +43,7 @@ std::unique_ptr<TSQLiteDatabase> OpenNudoraDatabase(const QString& fileName, QSt
     try {
         auto database = std::make_unique<TSQLiteDatabase>(fileName);
         database->SetBusyTimeout(NudoraBusyTimeout);
+        database->SetCacheSize(ReadOnceCacheKiB);
         return database;
     } catch (const ESQLiteException& e) {
         if (tellUser)
