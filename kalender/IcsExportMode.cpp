@@ -4,6 +4,7 @@
 #include "kalender/KalenderLoad.h"
 #include "kalender/Settings.h"
 #include "kalender/ical/IcalExport.h"
+#include "platform/DatabaseLocation.h"
 #include "platform/UserFolders.h"
 #include "store/FormatSettings.h"
 
@@ -58,7 +59,7 @@ int RunExportIcs(int argc, char** argv, const TCommandLine& cmd)
     // No window, no token: the export only reads the calendar.
     QCoreApplication app(argc, argv);
     SetFormatSettings();
-    const TProductPaths paths = ProductPaths();
+    const TProductPaths paths = ProductPathsInUse();
     return PrintAgendaResult(ExportIcsFile(paths.DatabaseFile, paths.IniFileName, cmd.BatchValue,
                                            cmd.Values(QStringLiteral("group")), QDate::currentDate()));
 }

@@ -5,6 +5,9 @@
 #include "kalender/Settings.h"
 #include "kalender/ical/IcalImport.h"
 #include "platform/IniFile.h"
+#include "platform/PrivateFiles.h"
+#include "store/Schema.h"
+#include "platform/DatabaseLocation.h"
 #include "platform/UserFolders.h"
 #include "store/FormatSettings.h"
 #include "store/SQLiteDatabase.h"
@@ -29,6 +32,9 @@ TAgendaResult ImportIcsFile(const QString& databaseFile, const QString& iniFileN
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden: %2").arg(icsFile, file.errorString()));
     const QByteArray data = file.readAll();
+    const QString problem = DatabasePlaceProblem(databaseFile);
+    if (!problem.isEmpty())
+        return fail(problem);
     if (!QFileInfo(databaseFile).isFile())
         return fail(QStringLiteral("Die Datenbank \"%1\" wurde nicht gefunden.").arg(databaseFile));
     const TKalenderSettings settings = ReadKalenderSettings(TIniFile(iniFileName), QSize(800, 500), TPrinterState());
@@ -36,14 +42,16 @@ TAgendaResult ImportIcsFile(const QString& databaseFile, const QString& iniFileN
         TSQLiteDatabase db(databaseFile);
         // The calendar program may be running: wait for its locks instead of failing at once.
         db.SetBusyTimeout(DatabaseBusyTimeoutMs);
-        if (!db.TableExists(QStringLiteral("tab_termine")) || !db.TableExists(QStringLiteral("tab_gruppen")))
-            return fail(QStringLiteral("Die Datenbank \"%1\" enthält keine Termintabellen.").arg(databaseFile));
+        if (!IsKalenderDatabase(db))
+            return fail(NotAKalenderDatabaseMessage(databaseFile));
         const TIcsImport imported = ImportIcs(db, data, gruppenName, settings.Region, today);
         if (!imported.Ok)
             return fail(QStringLiteral("Die Datei \"%1\" wurde nicht importiert, nichts wurde geändert.\n%2")
                             .arg(icsFile, imported.Error));
         result.Out = ImportReportText(imported, gruppenName);
     } catch (const ESQLiteException& e) {
+        if (IsDatabaseBusy(e))
+            return fail(DatabaseInUseMessage(databaseFile) + QStringLiteral(" Nichts wurde geändert."));
         return fail(QStringLiteral("Der Import in \"%1\" ist fehlgeschlagen, nichts wurde geändert:\n%2")
                         .arg(databaseFile, e.Message()));
     }
@@ -55,7 +63,7 @@ int RunImportIcs(int argc, char** argv, const TCommandLine& cmd)
     // No window and no token: the one transaction keeps a running calendar program safe.
     QCoreApplication app(argc, argv);
     SetFormatSettings();
-    const TProductPaths paths = ProductPaths();
+    const TProductPaths paths = ProductPathsInUse();
     return PrintAgendaResult(ImportIcsFile(paths.DatabaseFile, paths.IniFileName, cmd.BatchValue,
                                            cmd.Value(QStringLiteral("group")), QDate::currentDate()));
 }
