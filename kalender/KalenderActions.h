@@ -22,6 +22,8 @@ enum class TKalenderCommand {
     Search,
     Print,
     HTML,
+    IcsExport, // the appointments as an iCalendar file
+    IcsImport, // an iCalendar file into a group
     Config,
     Backup,
     Help,

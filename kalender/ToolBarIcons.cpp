@@ -133,6 +133,17 @@ void Paint(QPainter& p, const QString& name)
         p.drawLine(2, 12, 22, 12);
         p.drawLine(4, 7, 20, 7);
         p.drawLine(4, 17, 20, 17);
+    } else if (name == QLatin1String("ics_export") || name == QLatin1String("ics_import")) {
+        // A calendar sheet with an arrow out of it or into it.
+        DrawSheet(p, QRect(2, 2, 16, 18));
+        DrawLetters(p, QRect(2, 6, 16, 14), QStringLiteral("ics"), DarkBlue, 6);
+        p.setPen(QPen(Green, 2, Qt::SolidLine, Qt::RoundCap));
+        const bool out = name == QLatin1String("ics_export");
+        p.drawLine(13, 18, 22, 18);
+        const int tip = out ? 22 : 13;
+        const int back = out ? 19 : 16;
+        p.drawLine(tip, 18, back, 15);
+        p.drawLine(tip, 18, back, 21);
     } else if (name == QLatin1String("config")) {
         p.setPen(Qt::NoPen);
         p.setBrush(ToQColor(0x808080));

@@ -13,6 +13,7 @@
 #include "controls/kit/ZelvoSnapLine.h"
 #include "controls/kit/ZelvoToolBar.h"
 #include "kalender/GruppenPainting.h"
+#include "kalender/IcsCommands.h"
 #include "kalender/KalenderActions.h"
 #include "kalender/KalenderLoad.h"
 #include "kalender/KalenderNavigation.h"
@@ -296,6 +297,7 @@ void TForm_Kalender::CreateToolBar()
         {C::Back, &F::TB_BackClick},   {C::Now, &F::TB_NowClick},     {C::Next, &F::TB_NextClick},
         {C::Woche, &F::TB_WocheClick}, {C::Monat, &F::TB_MonatClick}, {C::Help, &F::TB_HelpClick},
         {C::Close, &F::TB_CloseClick}, {C::MonthCalendar, &F::ZelvoSnapLine_MCClick},
+        {C::IcsExport, &F::TB_IcsExportClick}, {C::IcsImport, &F::TB_IcsImportClick},
     };
     for (const auto& [command, handler] : handlers)
         connect(FActions->Get(command), &QAction::triggered, this, handler);
@@ -632,6 +634,26 @@ void TForm_Kalender::TB_MonatClick()
 void TForm_Kalender::TB_HelpClick()
 {
     ShowHelpContext(1000);
+}
+
+void TForm_Kalender::TB_IcsExportClick()
+{
+    QStringList quoted;
+    GetCheckedGruppenIDs(quoted);
+    if (SQLiteDB)
+        IcsExportCommand(this, *SQLiteDB, FSettings, UnquoteGruppenIDs(quoted));
+}
+
+void TForm_Kalender::TB_IcsImportClick()
+{
+    const TIcsImportOutcome outcome = SQLiteDB ? IcsImportCommand(this, *SQLiteDB, FSettings) : TIcsImportOutcome();
+    if (!outcome.Changed)
+        return;
+    // A new group comes last in the list; ticked, so the imported appointments show at once.
+    const QString checked = GetGruppenChecked() + (outcome.NewGruppe ? QStringLiteral("1") : QString());
+    LoadGruppen();
+    SetGruppenChecked(checked);
+    LoadTermine();
 }
 
 void TForm_Kalender::TB_CloseClick()

@@ -98,6 +98,8 @@ private:
     void TB_WocheClick();
     void TB_MonatClick();
     void TB_HelpClick();
+    void TB_IcsExportClick();
+    void TB_IcsImportClick();
     void TB_CloseClick();
     void ZelvoSnapLine_MCClick();
 

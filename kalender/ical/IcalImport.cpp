@@ -455,6 +455,7 @@ TIcsImport ImportIcs(TSQLiteDatabase& db, const QByteArray& data, const QString&
         gruppeID = GetNextID(db, QStringLiteral("GR"), QStringLiteral("tab_gruppen"), QStringLiteral("Gruppe_ID"));
         db.ExecSQL(QStringLiteral("INSERT INTO tab_gruppen (Gruppe_ID, Bezeichnung) VALUES (?, ?)"), {gruppeID, name});
         result.Report << QStringLiteral("Die Gruppe \"%1\" wurde angelegt.").arg(name);
+        result.NewGruppe = true;
     }
 
     // Identifiers counted on from the largest, not looked up per row.

@@ -19,6 +19,7 @@ struct TIcsImport {
     int ExpandedEvents = 0;  // recurring events written as single appointments
     int ExpandedTermine = 0; // the single appointments they gave
     QStringList Report;      // the lines of the report, without the counts
+    bool NewGruppe = false;  // the group did not exist and was created
 };
 
 // Reads the whole file first; writes in one transaction, so a file that cannot be read changes
