@@ -17,22 +17,15 @@ bool OpenAndSetUpDatabase(const QString& fileName)
     }
     TSQLiteDatabase& db = *SQLiteDB;
 
-    bool created = false;
-    try {
-        created = CreateTables(db);
-    } catch (const ESQLiteException&) {
-        created = false;
-    }
-    if (!created) {
+    switch (UpgradeSchema(db)) {
+    case TSchemaUpgrade::TablesFailed:
         ShowError(QStringLiteral("Fehler beim Erstellen der Tabellen!\nDas Programm wird beendet."));
         return false;
-    }
-
-    try {
-        AddMissingColumn(db, QStringLiteral("tab_termine"), QStringLiteral("GanzTag"), QStringLiteral("TINYINT"));
-    } catch (const ESQLiteException&) {
+    case TSchemaUpgrade::ColumnFailed:
         ShowError(QStringLiteral("Fehler beim Hinzufügen neuer Datenbankfelder! Das Programm wird beendet."));
         return false;
+    case TSchemaUpgrade::Done:
+        break;
     }
 
     // Without the default group the program still runs, with an empty groups list.
