@@ -4,6 +4,7 @@
 #include "kalender/CommandLine.h"
 #include "kalender/DayAgenda.h"
 #include "kalender/RestoreMode.h"
+#include "kalender/SearchAgenda.h"
 #include "kalender/Startup.h"
 
 namespace {
@@ -26,6 +27,12 @@ const std::vector<TCommandMode>& CommandModes()
                         "                      sie zeigt (Titelzeile, dann je Termin eine Zeile); nichts wird\n"
                         "                      geschrieben\n"),
          RunDayAgenda, TModeOption::TKind::Date},
+        {QStringLiteral("search"), QStringLiteral("WORT"), {{QStringLiteral("in"), K::Text, QStringLiteral("SPALTE"), false}},
+         QStringLiteral("  --search WORT [--in Beschreibung]\n"
+                        "                      sucht WORT in den Bezeichnungen (mit --in Beschreibung in den\n"
+                        "                      Beschreibungen) und gibt die Treffer aus, wie der Dialog \"Suchen\"\n"
+                        "                      sie zeigt; \"%\" und \"_\" sind Platzhalter; nichts wird geschrieben\n"),
+         RunSearchAgenda},
         {QStringLiteral("backup"), QStringLiteral("ORDNER"), {},
          QStringLiteral("  --backup ORDNER     sichert die Datenbank wie der Dialog \"Datensicherung\" in ORDNER\n"
                         "                      (wird angelegt, eine frühere Sicherung dort ersetzt) und gibt die\n"
