@@ -9,6 +9,7 @@
 #include "controls/kit/KitFont.h"
 #include "controls/kit/ZelvoDsgListBox.h"
 #include "kalender/GruppenPainting.h"
+#include "kalender/KalenderBackup.h"
 #include "kalender/KalenderGradPanel.h"
 #include "kalender/KalenderLoad.h"
 #include "kalender/KalenderNavigation.h"
@@ -283,7 +284,7 @@ void TForm_Kalender::CreateToolBar()
     TB_HTML = AddToolButton("TB_HTML", "Webeite", "Webseite erstellen", "html", &F::Unavailable);
     AddToolSeparator();
     TB_Config = AddToolButton("TB_Config", "Einstellungen", "Einstellungen (F9)", "config", &F::Unavailable);
-    TB_Backup = AddToolButton("TB_Backup", "Backup", "Datensicherung (F10)", "backup", &F::Unavailable);
+    TB_Backup = AddToolButton("TB_Backup", "Backup", "Datensicherung (F10)", "backup", &F::TB_BackupClick);
     AddToolSeparator();
     TB_Help = AddToolButton("TB_Help", "Hilfe", "Hilfe (F1)", "help", &F::TB_HelpClick);
     TB_Info = AddToolButton("TB_Info", "Info", "Information (F11)", "info", &F::Unavailable);
@@ -292,7 +293,7 @@ void TForm_Kalender::CreateToolBar()
     layout->addStretch(1);
 
     for (QToolButton* button : {TB_Gruppe_Add, TB_Gruppe_Edit, TB_Gruppe_Delete, TB_Termin_New, TB_Search,
-                                TB_Print, TB_HTML, TB_Config, TB_Backup, TB_Info})
+                                TB_Print, TB_HTML, TB_Config, TB_Info})
         button->setEnabled(false);
 }
 
@@ -639,6 +640,11 @@ void TForm_Kalender::TB_MonatClick()
 void TForm_Kalender::TB_HelpClick()
 {
     ShowHelpContext(1000);
+}
+
+void TForm_Kalender::TB_BackupClick()
+{
+    BackupCommand(*this);
 }
 
 void TForm_Kalender::TB_CloseClick()
