@@ -7,12 +7,16 @@
 #include <QStringList>
 #include <QWidget>
 
+class QAction;
 class QSplitter;
 class QTimer;
 class QToolButton;
-class TKalenderGradPanel;
-class TKalenderSnapLine;
+class TKalenderActions;
+class TVistaGradPanel;
 class TZelvoDsgListBox;
+class TZelvoMenuDesigner;
+class TZelvoSnapLine;
+class TZelvoToolBar;
 class TZelvoMonthCalendar;
 class TZelvoTerminKalender;
 struct TOwnerDrawState;
@@ -62,8 +66,10 @@ public:
     TZelvoDsgListBox* HeuteList() const { return ListBox_Heute; }
     TZelvoTerminKalender* TerminKalender() const { return ZelvoTerminKalender1; }
     TZelvoMonthCalendar* MonthCalendar() const { return ZelvoMonthCalendar1; }
-    TKalenderGradPanel* StatusPanel() const { return GradPanel_Status; }
-    TKalenderSnapLine* SnapLine() const { return ZelvoSnapLine_MC; }
+    TVistaGradPanel* StatusPanel() const { return GradPanel_Status; }
+    TZelvoSnapLine* SnapLine() const { return ZelvoSnapLine_MC; }
+    TZelvoToolBar* ToolBar() const { return ZelvoToolBar_Kalender; }
+    TKalenderActions* Actions() const { return FActions; }
     QWidget* MonthCalendarPanel() const { return Panel_MC; }
     // The tool button of that name (TB_Back ...), nullptr for an unknown name.
     QToolButton* ToolButton(const QString& name) const;
@@ -83,9 +89,6 @@ protected:
 
 private:
     void CreateToolBar();
-    QToolButton* AddToolButton(const QString& name, const QString& caption, const QString& hint,
-                               const QString& icon, void (TForm_Kalender::*handler)());
-    void AddToolSeparator();
 
     bool FormKeyDown(QKeyEvent* event);
     void Timer1Timer();
@@ -96,7 +99,7 @@ private:
     void TB_MonatClick();
     void TB_HelpClick();
     void TB_CloseClick();
-    void Unavailable() {}
+    void ZelvoSnapLine_MCClick();
 
     void ListBox_GruppenDrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state);
     void ListBox_GruppenMouseUp(QPoint position);
@@ -113,39 +116,24 @@ private:
     void UpdateStatus();
     void ApplySplitterSizes();
 
-    QWidget* ZelvoToolBar_Kalender = nullptr;
-    QToolButton* TB_Gruppe_Add = nullptr;
-    QToolButton* TB_Gruppe_Edit = nullptr;
-    QToolButton* TB_Gruppe_Delete = nullptr;
-    QToolButton* TB_Termin_New = nullptr;
-    QToolButton* TB_Back = nullptr;
-    QToolButton* TB_Now = nullptr;
-    QToolButton* TB_Next = nullptr;
-    QToolButton* TB_Woche = nullptr;
-    QToolButton* TB_Monat = nullptr;
-    QToolButton* TB_Search = nullptr;
-    QToolButton* TB_Print = nullptr;
-    QToolButton* TB_HTML = nullptr;
-    QToolButton* TB_Config = nullptr;
-    QToolButton* TB_Backup = nullptr;
-    QToolButton* TB_Help = nullptr;
-    QToolButton* TB_Info = nullptr;
-    QToolButton* TB_Close = nullptr;
+    TKalenderActions* FActions = nullptr;
+    TZelvoMenuDesigner* ZelvoMenuDesigner1 = nullptr;
+    TZelvoToolBar* ZelvoToolBar_Kalender = nullptr;
     QWidget* Panel_Back = nullptr;
     QSplitter* Splitter_Kalender = nullptr;
     QWidget* Panel_Gruppen = nullptr;
     QSplitter* Splitter_Gruppen = nullptr;
-    TKalenderGradPanel* VCap_Gruppen = nullptr;
+    TVistaGradPanel* VCap_Gruppen = nullptr;
     TZelvoDsgListBox* ListBox_Gruppen = nullptr;
     QWidget* Panel_Heute = nullptr;
-    TKalenderGradPanel* GradPanel_Heute = nullptr;
+    TVistaGradPanel* GradPanel_Heute = nullptr;
     TZelvoDsgListBox* ListBox_Heute = nullptr;
     QWidget* Panel_MC = nullptr;
-    TKalenderSnapLine* ZelvoSnapLine_MC = nullptr;
+    TZelvoSnapLine* ZelvoSnapLine_MC = nullptr;
     TZelvoMonthCalendar* ZelvoMonthCalendar1 = nullptr;
     QWidget* Panel_Kalender = nullptr;
     TZelvoTerminKalender* ZelvoTerminKalender1 = nullptr;
-    TKalenderGradPanel* GradPanel_Status = nullptr;
+    TVistaGradPanel* GradPanel_Status = nullptr;
     QTimer* Timer1 = nullptr;
     QObject* FKeyPreview = nullptr;
 

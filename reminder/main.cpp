@@ -1,4 +1,5 @@
 // Nudora: looks once for due reminders and shows them with an alarm, or ends silently.
+#include "controls/kit/ZelvoHintManager.h"
 #include "platform/DatabaseLocation.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
@@ -47,6 +48,7 @@ int RunWindow(int argc, char** argv, const TNudoraOptions& options)
     QApplication::setApplicationDisplayName(QString::fromUtf8(NudoraTitle));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/nudora/nudora-icon-64.png")));
     InstallWidgetMessageHandler();
+    InstallZelvoHintWindow();
 
     const TProductPaths paths = ProductPathsInUse();
     TSingleInstance instance(QString::fromUtf8(NudoraTitle), paths.DatabaseFile);

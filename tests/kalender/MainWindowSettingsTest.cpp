@@ -2,8 +2,8 @@
 // at a size it can have and what is saved is that size; a save that fails keeps the old file.
 #include "controls/calendar/ZelvoMonthCalendar.h"
 #include "controls/calendar/ZelvoTerminKalender.h"
+#include "controls/kit/VistaGradPanel.h"
 #include "controls/kit/ZelvoDsgListBox.h"
-#include "kalender/KalenderGradPanel.h"
 #include "kalender/Settings.h"
 #include "kalender/Unit_Kalender.h"
 #include "kalender/Unit_Var.h"
