@@ -8,6 +8,7 @@
 #include "controls/kit/ColorConv.h"
 #include "controls/kit/KitFont.h"
 #include "controls/kit/ZelvoDsgListBox.h"
+#include "kalender/GruppenCommands.h"
 #include "kalender/GruppenPainting.h"
 #include "kalender/KalenderGradPanel.h"
 #include "kalender/KalenderLoad.h"
@@ -16,6 +17,8 @@
 #include "kalender/Settings.h"
 #include "kalender/ToolBarIcons.h"
 #include "kalender/Unit_Var.h"
+#include "kalender/dialogs/Unit_DLG_Config.h"
+#include "kalender/dialogs/Unit_DLG_Info.h"
 #include "platform/HelpWindow.h"
 #include "platform/IniFile.h"
 #include "platform/WaitCursor.h"
@@ -45,7 +48,7 @@ namespace {
 constexpr TColor FormColor = 0xF5E9DF;
 
 // Commands whose dialogs are not part of the program yet stay disabled.
-constexpr bool GruppenDialogReady = false;
+constexpr bool GruppenDialogReady = true;
 constexpr bool TerminDialogReady = false;
 
 QWidget* MakePanel(QWidget* parent)
@@ -257,11 +260,11 @@ void TForm_Kalender::CreateToolBar()
     layout->setContentsMargins(2, 1, 2, 1);
     layout->setSpacing(1);
     using F = TForm_Kalender;
-    TB_Gruppe_Add = AddToolButton("TB_Gruppe_Add", "Neu", "Neue Gruppe hinzufügen", "gruppe_add", &F::Unavailable);
+    TB_Gruppe_Add = AddToolButton("TB_Gruppe_Add", "Neu", "Neue Gruppe hinzufügen", "gruppe_add", &F::TB_Gruppe_AddClick);
     TB_Gruppe_Edit = AddToolButton("TB_Gruppe_Edit", "Bearbeiten", "Gewählte Gruppe bearbeiten", "gruppe_edit",
-                                   &F::Unavailable);
+                                   &F::TB_Gruppe_EditClick);
     TB_Gruppe_Delete = AddToolButton("TB_Gruppe_Delete", "Entfernen", "Gewählte Gruppe entfernen", "gruppe_delete",
-                                     &F::Unavailable);
+                                     &F::TB_Gruppe_DeleteClick);
     AddToolSeparator();
     TB_Termin_New = AddToolButton("TB_Termin_New", "Neuer Termin", "Neuen Termin hinzufügen", "termin_new",
                                   &F::Unavailable);
@@ -282,17 +285,17 @@ void TForm_Kalender::CreateToolBar()
     TB_Print = AddToolButton("TB_Print", "Drucken", "Dizavove drucken (F8)", "print", &F::Unavailable);
     TB_HTML = AddToolButton("TB_HTML", "Webeite", "Webseite erstellen", "html", &F::Unavailable);
     AddToolSeparator();
-    TB_Config = AddToolButton("TB_Config", "Einstellungen", "Einstellungen (F9)", "config", &F::Unavailable);
+    TB_Config = AddToolButton("TB_Config", "Einstellungen", "Einstellungen (F9)", "config", &F::TB_ConfigClick);
     TB_Backup = AddToolButton("TB_Backup", "Backup", "Datensicherung (F10)", "backup", &F::Unavailable);
     AddToolSeparator();
     TB_Help = AddToolButton("TB_Help", "Hilfe", "Hilfe (F1)", "help", &F::TB_HelpClick);
-    TB_Info = AddToolButton("TB_Info", "Info", "Information (F11)", "info", &F::Unavailable);
+    TB_Info = AddToolButton("TB_Info", "Info", "Information (F11)", "info", &F::TB_InfoClick);
     AddToolSeparator();
     TB_Close = AddToolButton("TB_Close", "Beenden", "Programm beenden", "close", &F::TB_CloseClick);
     layout->addStretch(1);
 
-    for (QToolButton* button : {TB_Gruppe_Add, TB_Gruppe_Edit, TB_Gruppe_Delete, TB_Termin_New, TB_Search,
-                                TB_Print, TB_HTML, TB_Config, TB_Backup, TB_Info})
+    for (QToolButton* button : {TB_Gruppe_Edit, TB_Gruppe_Delete, TB_Termin_New, TB_Search, TB_Print, TB_HTML,
+                                TB_Backup})
         button->setEnabled(false);
 }
 
@@ -356,10 +359,7 @@ void TForm_Kalender::FormShow()
     FChangeLocked = true;
     try {
         ChangeKalenderMode(TermKal::kmMonat);
-        ZelvoTerminKalender1->SetRegion(FSettings.Region);
-        ZelvoTerminKalender1->SetSmallFont(FSettings.SmallFont);
-        ZelvoTerminKalender1->SetDoubleLine(FSettings.DoubleLine);
-        ZelvoMonthCalendar1->SetRegion(FSettings.Region);
+        ApplyDisplaySettings();
     } catch (...) {
         FChangeLocked = false;
         throw;
@@ -384,6 +384,15 @@ void TForm_Kalender::closeEvent(QCloseEvent* event)
 {
     FormDestroy();
     event->accept();
+}
+
+void TForm_Kalender::ApplyDisplaySettings()
+{
+    ZelvoTerminKalender1->SetRegion(FSettings.Region);
+    ZelvoTerminKalender1->SetSmallFont(FSettings.SmallFont);
+    ZelvoTerminKalender1->SetDoubleLine(FSettings.DoubleLine);
+    ZelvoMonthCalendar1->SetRegion(FSettings.Region);
+    UpdateStatus();
 }
 
 void TForm_Kalender::UpdateStatus()
@@ -502,10 +511,22 @@ void TForm_Kalender::ListBox_GruppenMouseUp(QPoint position)
 
 bool TForm_Kalender::ListBox_GruppenKeyDown(int key)
 {
-    if (key != Qt::Key_Space || ListBox_Gruppen->ItemIndex() < 0)
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        TB_Gruppe_EditClick();
+        return true;
+    case Qt::Key_Delete:
+        TB_Gruppe_DeleteClick();
+        return true;
+    case Qt::Key_Space:
+        if (ListBox_Gruppen->ItemIndex() < 0)
+            return false;
+        ToggleGruppe(ListBox_Gruppen->ItemIndex());
+        return true;
+    default:
         return false;
-    ToggleGruppe(ListBox_Gruppen->ItemIndex());
-    return true;
+    }
 }
 
 // ---- loading
@@ -641,6 +662,42 @@ void TForm_Kalender::TB_HelpClick()
     ShowHelpContext(1000);
 }
 
+void TForm_Kalender::TB_Gruppe_AddClick()
+{
+    if (SQLiteDB)
+        EditGruppe(this, *SQLiteDB, *ListBox_Gruppen, QString());
+}
+
+void TForm_Kalender::TB_Gruppe_EditClick()
+{
+    const QString gruppeID = GetSelectedGruppeID();
+    if (SQLiteDB && !gruppeID.isEmpty())
+        EditGruppe(this, *SQLiteDB, *ListBox_Gruppen, gruppeID);
+}
+
+void TForm_Kalender::TB_Gruppe_DeleteClick()
+{
+    if (SQLiteDB && DeleteSelectedGruppe(*SQLiteDB, *ListBox_Gruppen))
+        LoadTermine();
+}
+
+void TForm_Kalender::TB_ConfigClick()
+{
+    TDLG_Config dialog(this, FSettings);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    ApplyDisplaySettings();
+    // Holidays decide which occurrences are shown, so a new region needs the period reloaded.
+    if (dialog.RegionChanged())
+        LoadTermine();
+}
+
+void TForm_Kalender::TB_InfoClick()
+{
+    TDLG_Info dialog(this);
+    dialog.exec();
+}
+
 void TForm_Kalender::TB_CloseClick()
 {
     close();
@@ -699,6 +756,8 @@ bool TForm_Kalender::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ListBox_Gruppen->viewport() && event->type() == QEvent::MouseButtonRelease)
         ListBox_GruppenMouseUp(static_cast<QMouseEvent*>(event)->position().toPoint());
+    else if (watched == ListBox_Gruppen->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        TB_Gruppe_EditClick();
     else if (watched == ListBox_Gruppen && event->type() == QEvent::KeyPress
              && ListBox_GruppenKeyDown(static_cast<QKeyEvent*>(event)->key()))
         return true;
