@@ -7,8 +7,8 @@
 
 class QFrame;
 class QLabel;
-class QPushButton;
-class TNudoraLinkLabel;
+class TVistaQuadButton;
+class TZelvoLinkLabel;
 class TScreenImage;
 class TSQLiteDatabase;
 class TZelvoDsgListBox;
@@ -47,8 +47,8 @@ public:
     QLabel* Label_Datum() const { return FLabelDatum; }
     QLabel* Label_Bezeichnung() const { return FLabelBezeichnung; }
     TZelvoDsgMemo* Memo_Beschreibung() const { return FMemo; }
-    TNudoraLinkLabel* LinkLabel_CloseInfo() const { return FLinkClose; }
-    QPushButton* Button_Close() const { return FButtonClose; }
+    TZelvoLinkLabel* LinkLabel_CloseInfo() const { return FLinkClose; }
+    TVistaQuadButton* Button_Close() const { return FButtonClose; }
     TScreenImage* Image_Screen() const { return FImage; }
 
 protected:
@@ -65,11 +65,11 @@ private:
 
     TSQLiteDatabase* FDatabase;
     TScreenImage* FImage;
-    QPushButton* FButtonClose;
+    TVistaQuadButton* FButtonClose;
     TZelvoDsgListBox* FListBox;
     QFrame* FPanel;
     QLabel* FLabelDatum;
     QLabel* FLabelBezeichnung;
     TZelvoDsgMemo* FMemo;
-    TNudoraLinkLabel* FLinkClose;
+    TZelvoLinkLabel* FLinkClose;
 };

@@ -6,7 +6,7 @@
 #include "controls/kit/ZelvoDsgComboBox.h"
 #include "controls/kit/ZelvoDsgEdit.h"
 #include "controls/kit/ZelvoDsgListBox.h"
-#include "kalender/KalenderGradPanel.h"
+#include "controls/kit/VistaGradPanel.h"
 #include "kalender/Unit_Kalender.h"
 #include "kalender/Unit_Var.h"
 #include "kalender/dialogs/Unit_DLG_Config.h"
@@ -167,8 +167,9 @@ TEST_F(GruppenCommandsTest, DeleteRemovesTheGroupWithItsAppointmentsAndReloads)
 TEST_F(GruppenCommandsTest, DeleteAnsweredNoOrFailingChangesNothing)
 {
     List()->SetItemIndex(0);
+    QTest::qWait(350); // the timer enables the button for the selection
+    ASSERT_TRUE(Form->ToolButton("TB_Gruppe_Delete")->isEnabled());
     Answer = mrNo;
-    Form->ToolButton("TB_Gruppe_Delete")->setEnabled(true);
     Form->ToolButton("TB_Gruppe_Delete")->click();
     EXPECT_EQ(ListTexts(), (QStringList{"Familie", "Arbeit"}));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_termine"), 3);
@@ -178,6 +179,7 @@ TEST_F(GruppenCommandsTest, DeleteAnsweredNoOrFailingChangesNothing)
     Messages.clear();
     SQLiteDB->ExecSQL("CREATE TRIGGER halt BEFORE DELETE ON tab_gruppen BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
     Form->ToolButton("TB_Gruppe_Delete")->click();
+    ASSERT_FALSE(Messages.isEmpty());
     EXPECT_EQ(Messages.last(), QStringLiteral("Die Gruppe konnte nicht gelöscht werden!"));
     EXPECT_EQ(ListTexts(), (QStringList{"Familie", "Arbeit"}));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_termine"), 3);
