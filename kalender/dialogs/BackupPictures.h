@@ -1,8 +1,5 @@
 #pragma once
-// The pictures of the backup dialog, drawn at run time: the 24 by 24 picture beside its title and
-// the 16 by 16 question mark of its help button. Their top-left pixel is the colour the kit button
-// leaves transparent.
+// The picture of the backup dialog, drawn at run time: 24 by 24, beside its title.
 #include <QPixmap>
 
 QPixmap BackupTitlePicture();
-QPixmap HelpButtonPicture();
