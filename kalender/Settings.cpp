@@ -53,6 +53,7 @@ TKalenderSettings ReadKalenderSettings(const TIniFile& ini, QSize screen, const 
     s.SmallFont = ini.ReadBool(Config, QStringLiteral("SmallFont"), false);
     s.DoubleLine = ini.ReadBool(Config, QStringLiteral("DoubleLine"), false);
     s.DatabaseFile = ini.ReadString(Config, QStringLiteral("Database"), QString());
+    s.NoSerienHinweis = ini.ReadBool(Config, QStringLiteral("NoSerienHinweis"), false);
 
     s.HTMLTitle = ini.ReadString(Html, QStringLiteral("Title"), QStringLiteral("Zelvo Vadazovezivura"));
     s.HTMLFilename = ini.ReadString(Html, QStringLiteral("Filename"), QString());
@@ -87,6 +88,7 @@ void WriteKalenderSettings(TIniFile& ini, const TKalenderSettings& s)
     ini.WriteBool(Config, QStringLiteral("DoubleLine"), s.DoubleLine);
     if (!s.DatabaseFile.isEmpty())
         ini.WriteString(Config, QStringLiteral("Database"), s.DatabaseFile);
+    ini.WriteBool(Config, QStringLiteral("NoSerienHinweis"), s.NoSerienHinweis);
 
     ini.WriteString(Html, QStringLiteral("Title"), s.HTMLTitle);
     ini.WriteString(Html, QStringLiteral("Filename"), s.HTMLFilename);
