@@ -104,6 +104,7 @@ TEST(IcsExportTest, IndependentParserGivesTheProgramsDaysForEveryCode)
 
 TEST(IcsExportTest, TextsColourReminderAndDoneAreWritten)
 {
+    const TBerlinZone berlin;
     TempDir dir;
     ASSERT_TRUE(dir.isValid());
     TSQLiteDatabase db(dir.file("k.dbs"));

@@ -4,8 +4,35 @@
 #include "store/SQLiteTable3.h"
 #include "store/Schema.h"
 
+#include <QByteArray>
 #include <QString>
+#include <ctime>
 #include <vector>
+
+// The desktop's zone for the cases that spell out Berlin wall-clock times, whatever zone the
+// machine has; the previous one comes back afterwards.
+class TBerlinZone {
+public:
+    TBerlinZone() : FOld(qgetenv("TZ")), FHad(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+    }
+    ~TBerlinZone()
+    {
+        if (FHad)
+            qputenv("TZ", FOld);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    TBerlinZone(const TBerlinZone&) = delete;
+    TBerlinZone& operator=(const TBerlinZone&) = delete;
+
+private:
+    QByteArray FOld;
+    bool FHad;
+};
 
 struct TIcsRow {
     QString ID, Datum, Zeit, GanzTag, Intervall, Wochentage, Holidays, EndDatum, Fest, Status, Bezeichnung,

@@ -4,6 +4,7 @@
 #include "rules/TerminRow.h"
 #include "store/SQLiteTable3.h"
 #include "store/Schema.h"
+#include "tests/kalender/IcsFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <QRegularExpression>
@@ -124,6 +125,7 @@ protected:
         return GetRecordCount(*FDb, table);
     }
 
+    const TBerlinZone FBerlin;
     TempDir FDir;
     std::unique_ptr<TSQLiteDatabase> FDb;
 };
