@@ -30,41 +30,52 @@ QStringList AgendaLines(const TermKal::TDateRange& range, const std::vector<Term
     return lines;
 }
 
-TAgendaResult BuildAgenda(const QString& databaseFile, const QString& iniFileName, const QDate& datum,
-                          TermKal::TKalenderMode mode)
+TAgendaPeriod LoadAgendaPeriod(const QString& databaseFile, const QString& iniFileName, const QDate& datum,
+                               TermKal::TKalenderMode mode)
 {
-    TAgendaResult result;
+    TAgendaPeriod period;
     const TIniFile ini(iniFileName);
-    const TKalenderSettings settings = ReadKalenderSettings(ini, QSize(800, 500), TPrinterState());
+    period.Settings = ReadKalenderSettings(ini, QSize(800, 500));
 
-    // Opening would create a missing file; the agenda writes nothing.
+    // Opening would create a missing file; these modes write nothing.
     if (!QFileInfo(databaseFile).isFile()) {
-        result.ExitCode = 1;
-        result.Err = QStringLiteral("Die Datenbank \"%1\" wurde nicht gefunden.\n").arg(databaseFile);
-        return result;
+        period.ExitCode = 1;
+        period.Err = QStringLiteral("Die Datenbank \"%1\" wurde nicht gefunden.\n").arg(databaseFile);
+        return period;
     }
 
-    const TermKal::TDateRange range = TermKal::CalcDateRange(datum, mode);
-    std::vector<TermKal::TTerminData> entries;
+    period.Range = TermKal::CalcDateRange(datum, mode);
     QString faultyID;
     try {
         TSQLiteDatabase db(databaseFile);
         QStringList gruppenIDs;
         for (const TGruppeRow& gruppe : QueryGruppen(db))
             gruppenIDs << gruppe.Gruppe_ID;
-        const QStringList checked = CheckedGruppenIDs(gruppenIDs, settings.GruppenChecked);
-        faultyID = LoadKalenderEntries(db, range.First, range.Last, checked, settings.Region,
-                                       [&entries](const TermKal::TTerminData& entry) { entries.push_back(entry); });
+        const QStringList checked = CheckedGruppenIDs(gruppenIDs, period.Settings.GruppenChecked);
+        faultyID = LoadKalenderEntries(db, period.Range.First, period.Range.Last, checked, period.Settings.Region,
+                                       [&period](const TermKal::TTerminData& entry) { period.Entries.push_back(entry); });
     } catch (const ESQLiteException& e) {
-        result.ExitCode = 1;
-        result.Err = QStringLiteral("Die Datenbank \"%1\" konnte nicht gelesen werden:\n%2\n")
+        period.ExitCode = 1;
+        period.Err = QStringLiteral("Die Datenbank \"%1\" konnte nicht gelesen werden:\n%2\n")
                          .arg(databaseFile, e.Message());
-        return result;
+        period.Entries.clear();
+        return period;
     }
-
-    const QStringList lines = AgendaLines(range, entries, settings.Region);
-    result.Out = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     if (!faultyID.isEmpty())
-        result.Err = FaultyTerminMessage + QStringLiteral(" (Termin %1)\n").arg(faultyID);
+        period.Err = FaultyTerminMessage + QStringLiteral(" (Termin %1)\n").arg(faultyID);
+    return period;
+}
+
+TAgendaResult BuildAgenda(const QString& databaseFile, const QString& iniFileName, const QDate& datum,
+                          TermKal::TKalenderMode mode)
+{
+    const TAgendaPeriod period = LoadAgendaPeriod(databaseFile, iniFileName, datum, mode);
+    TAgendaResult result;
+    result.ExitCode = period.ExitCode;
+    result.Err = period.Err;
+    if (period.ExitCode != 0)
+        return result;
+    const QStringList lines = AgendaLines(period.Range, period.Entries, period.Settings.Region);
+    result.Out = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     return result;
 }

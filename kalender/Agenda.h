@@ -2,6 +2,7 @@
 // "Dizavove --agenda": the period the main window would show for a date, as text, without a window.
 #include "controls/calendar/TerminKalenderLayout.h"
 #include "controls/calendar/TerminKalenderTypes.h"
+#include "kalender/Settings.h"
 
 #include <QDate>
 #include <QStringList>
@@ -12,13 +13,26 @@
 QStringList AgendaLines(const TermKal::TDateRange& range, const std::vector<TermKal::TTerminData>& entries,
                         int Region);
 
+// The period the main window would show for a date, read from the user's files without writing.
+struct TAgendaPeriod {
+    int ExitCode = 0;   // 1 when the database is missing or cannot be read
+    QString Err;        // German messages for standard error (also a faulty entry when ExitCode is 0)
+    TKalenderSettings Settings;
+    TermKal::TDateRange Range;
+    std::vector<TermKal::TTerminData> Entries; // in the order the main window adds them
+};
+
+// Reads CONFIG/Region, CONFIG/DoubleLine, PRINTER/Colors and GRUPPEN/Checked from the settings file
+// and the entries of the ticked groups from the database file, both only read.
+TAgendaPeriod LoadAgendaPeriod(const QString& databaseFile, const QString& iniFileName, const QDate& datum,
+                               TermKal::TKalenderMode mode);
+
 struct TAgendaResult {
     int ExitCode = 0;
     QString Out; // the agenda, lines ended by '\n'
     QString Err; // German messages for standard error
 };
 
-// Reads CONFIG/Region and GRUPPEN/Checked from the settings file and the entries from the database
-// file, both only read; a missing or unreadable database gives exit code 1.
+// The period of LoadAgendaPeriod as text; a missing or unreadable database gives exit code 1.
 TAgendaResult BuildAgenda(const QString& databaseFile, const QString& iniFileName, const QDate& datum,
                           TermKal::TKalenderMode mode);

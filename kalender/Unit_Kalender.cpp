@@ -714,10 +714,7 @@ bool TForm_Kalender::eventFilter(QObject* watched, QEvent* event)
 void TForm_Kalender::LoadSettings()
 {
     const TIniFile ini(IniFileName);
-    const TPrinterState printers = SystemPrinterState();
-    if (!printers.HasPrinter)
-        ShowNoPrinterMessage();
-    FSettings = ReadKalenderSettings(ini, ScreenSize(), printers);
+    FSettings = ReadKalenderSettings(ini, ScreenSize());
 
     move(FSettings.Left, FSettings.Top);
     resize(FSettings.Width, FSettings.Height);
