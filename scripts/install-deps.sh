@@ -11,6 +11,7 @@ packages=(
   libcanberra-dev sound-theme-freedesktop
   fonts-liberation
   libgtest-dev libgmock-dev
+  poppler-utils
 )
 
 missing=()

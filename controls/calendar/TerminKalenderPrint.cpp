@@ -117,6 +117,13 @@ void PlayPrintPage(QPainter& painter, const QPicture& page, const QRectF& target
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(target.width() / PageWidth, target.height() / PageHeight);
+    // A picture scales itself by the ratio of the device's resolution to its own (a PDF writer has
+    // 600 units per inch, the picture 96): undo that, page units are page units everywhere.
+    if (const QPaintDevice* device = painter.device()) {
+        if (device->logicalDpiX() > 0 && device->logicalDpiY() > 0)
+            painter.scale(qreal(page.logicalDpiX()) / device->logicalDpiX(),
+                          qreal(page.logicalDpiY()) / device->logicalDpiY());
+    }
     painter.drawPicture(0, 0, page);
     painter.restore();
 }
