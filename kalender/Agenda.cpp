@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <cstdio>
+
 QStringList AgendaLines(const TermKal::TDateRange& range, const std::vector<TermKal::TTerminData>& entries,
                         int Region)
 {
@@ -30,52 +32,73 @@ QStringList AgendaLines(const TermKal::TDateRange& range, const std::vector<Term
     return lines;
 }
 
-TAgendaPeriod LoadAgendaPeriod(const QString& databaseFile, const QString& iniFileName, const QDate& datum,
-                               TermKal::TKalenderMode mode)
+int PrintAgendaResult(const TAgendaResult& result)
 {
-    TAgendaPeriod period;
+    const QByteArray out = result.Out.toUtf8();
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    std::fflush(stdout);
+    const QByteArray err = result.Err.toUtf8();
+    std::fwrite(err.constData(), 1, size_t(err.size()), stderr);
+    std::fflush(stderr);
+    return result.ExitCode;
+}
+
+bool ReadAgendaSource(const QString& databaseFile, const QString& iniFileName, TAgendaResult& result,
+                      const TAgendaRead& read)
+{
     const TIniFile ini(iniFileName);
-    period.Settings = ReadKalenderSettings(ini, QSize(800, 500));
+    const TKalenderSettings settings = ReadKalenderSettings(ini, QSize(800, 500));
 
     // Opening would create a missing file; these modes write nothing.
     if (!QFileInfo(databaseFile).isFile()) {
-        period.ExitCode = 1;
-        period.Err = QStringLiteral("Die Datenbank \"%1\" wurde nicht gefunden.\n").arg(databaseFile);
-        return period;
+        result.ExitCode = 1;
+        result.Err = QStringLiteral("Die Datenbank \"%1\" wurde nicht gefunden.\n").arg(databaseFile);
+        return false;
     }
-
-    period.Range = TermKal::CalcDateRange(datum, mode);
-    QString faultyID;
     try {
         TSQLiteDatabase db(databaseFile);
         QStringList gruppenIDs;
         for (const TGruppeRow& gruppe : QueryGruppen(db))
             gruppenIDs << gruppe.Gruppe_ID;
-        const QStringList checked = CheckedGruppenIDs(gruppenIDs, period.Settings.GruppenChecked);
-        faultyID = LoadKalenderEntries(db, period.Range.First, period.Range.Last, checked, period.Settings.Region,
-                                       [&period](const TermKal::TTerminData& entry) { period.Entries.push_back(entry); });
+        read(db, settings, CheckedGruppenIDs(gruppenIDs, settings.GruppenChecked));
     } catch (const ESQLiteException& e) {
-        period.ExitCode = 1;
-        period.Err = QStringLiteral("Die Datenbank \"%1\" konnte nicht gelesen werden:\n%2\n")
+        result.ExitCode = 1;
+        result.Err = QStringLiteral("Die Datenbank \"%1\" konnte nicht gelesen werden:\n%2\n")
                          .arg(databaseFile, e.Message());
-        period.Entries.clear();
-        return period;
+        return false;
     }
-    if (!faultyID.isEmpty())
-        period.Err = FaultyTerminMessage + QStringLiteral(" (Termin %1)\n").arg(faultyID);
-    return period;
+    return true;
+}
+
+bool LoadAgendaPeriod(const QString& databaseFile, const QString& iniFileName, const QDate& datum,
+                      TermKal::TKalenderMode mode, TAgendaResult& result, TAgendaPeriod& period)
+{
+    period.Range = TermKal::CalcDateRange(datum, mode);
+    return ReadAgendaSource(
+        databaseFile, iniFileName, result,
+        [&](TSQLiteDatabase& db, const TKalenderSettings& settings, const QStringList& checked) {
+            period.Region = settings.Region;
+            period.SmallFont = settings.SmallFont;
+            period.DoubleLine = settings.DoubleLine;
+            period.PrintColors = settings.PrintColors;
+            period.HTMLTitle = settings.HTMLTitle;
+            period.FaultyID = LoadKalenderEntries(
+                db, period.Range.First, period.Range.Last, checked, settings.Region,
+                [&period](const TermKal::TTerminData& entry) { period.Entries.push_back(entry); });
+        });
 }
 
 TAgendaResult BuildAgenda(const QString& databaseFile, const QString& iniFileName, const QDate& datum,
                           TermKal::TKalenderMode mode)
 {
-    const TAgendaPeriod period = LoadAgendaPeriod(databaseFile, iniFileName, datum, mode);
     TAgendaResult result;
-    result.ExitCode = period.ExitCode;
-    result.Err = period.Err;
-    if (period.ExitCode != 0)
+    TAgendaPeriod period;
+    if (!LoadAgendaPeriod(databaseFile, iniFileName, datum, mode, result, period))
         return result;
-    const QStringList lines = AgendaLines(period.Range, period.Entries, period.Settings.Region);
+
+    const QStringList lines = AgendaLines(period.Range, period.Entries, period.Region);
     result.Out = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (!period.FaultyID.isEmpty())
+        result.Err = FaultyTerminMessage + QStringLiteral(" (Termin %1)\n").arg(period.FaultyID);
     return result;
 }

@@ -4,6 +4,7 @@
 #include "controls/calendar/ZelvoTerminKalender.h"
 #include "kalender/Agenda.h"
 #include "kalender/CommandLine.h"
+#include "kalender/KalenderLoad.h"
 #include "kalender/dialogs/PagePrint.h"
 #include "platform/UserFolders.h"
 #include "store/FormatSettings.h"
@@ -16,25 +17,29 @@ TPrintPdfResult PrintPeriodPdf(const QString& databaseFile, const QString& iniFi
                                TermKal::TKalenderMode mode, bool black, const QString& pdfFile)
 {
     TPrintPdfResult result;
-    const TAgendaPeriod period = LoadAgendaPeriod(databaseFile, iniFileName, datum, mode);
-    result.Err = period.Err;
-    if (period.ExitCode != 0) {
-        result.ExitCode = period.ExitCode;
+    TAgendaResult read;
+    TAgendaPeriod period;
+    const bool loaded = LoadAgendaPeriod(databaseFile, iniFileName, datum, mode, read, period);
+    result.Err = read.Err;
+    if (!loaded) {
+        result.ExitCode = read.ExitCode;
         return result;
     }
+    if (!period.FaultyID.isEmpty())
+        result.Err += FaultyTerminMessage + QStringLiteral(" (Termin %1)\n").arg(period.FaultyID);
 
     // The same control and painter as the print preview, never shown.
     TZelvoTerminKalender kalender;
     kalender.SetKalenderMode(mode);
     kalender.SetDatum(datum);
-    kalender.SetRegion(period.Settings.Region);
-    kalender.SetDoubleLine(period.Settings.DoubleLine);
+    kalender.SetRegion(period.Region);
+    kalender.SetDoubleLine(period.DoubleLine);
     kalender.ClearTermine();
     for (const TermKal::TTerminData& e : period.Entries)
         kalender.AddTermin(e.ID, e.Source, e.Datum, e.Zeit, e.GanzTag, e.Bezeichnung, e.Farbe, e.Intervall,
                            e.Erinnerung, e.Status);
     kalender.UpdateTermine();
-    kalender.SetPrintPalette(!black && period.Settings.PrintColors ? TermKal::ppColors : TermKal::ppMonochrome);
+    kalender.SetPrintPalette(!black && period.PrintColors ? TermKal::ppColors : TermKal::ppMonochrome);
 
     const QPicture page = TermKal::RecordPrintPage(TermKal::PrintPageInput(kalender));
     const QString error = WritePagePdf(page, pdfFile);
