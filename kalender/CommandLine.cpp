@@ -162,6 +162,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments, const std::vector<TC
             if (!mode->ValueName.isEmpty()) {
                 if (!takeValue())
                     return invalid(QStringLiteral("Nach --%1 fehlt %2.").arg(name, mode->ValueName));
+                if (mode->ValueKind == TModeOption::TKind::Date && !ParseAgendaDate(value).isValid())
+                    return invalid(QStringLiteral("Ungültiges Datum \"%1\": erwartet wird JJJJ-MM-TT.").arg(value));
                 cmd.BatchValue = value;
             } else if (inlineValue) {
                 return invalid(QStringLiteral("--%1 nimmt keinen Wert an.").arg(name));

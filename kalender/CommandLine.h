@@ -33,6 +33,7 @@ struct TCommandMode {
     std::vector<TModeOption> Options;
     QString Usage; // the mode's lines of --help, each ended by '\n', indented by two blanks
     std::function<int(int argc, char** argv, const TCommandLine& cmd)> Run;
+    TModeOption::TKind ValueKind = TModeOption::TKind::Text; // Date: the value is checked as JJJJ-MM-TT
 };
 
 // Every mode without a window, in the order --help lists them.

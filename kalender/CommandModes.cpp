@@ -2,6 +2,8 @@
 // file of its own.
 #include "kalender/CommandLine.h"
 #include "kalender/PrintPdf.h"
+#include "kalender/DayAgenda.h"
+#include "kalender/SearchAgenda.h"
 #include "kalender/Startup.h"
 
 namespace {
@@ -27,6 +29,17 @@ const std::vector<TCommandMode>& CommandModes()
                         "                      den Druckeinstellungen, mit --black schwarz); sonst wird nichts\n"
                         "                      geschrieben\n"),
          RunPrintPdf},
+        {QStringLiteral("day"), QStringLiteral("JJJJ-MM-TT"), {},
+         QStringLiteral("  --day JJJJ-MM-TT    gibt die Termine dieses Tages aus, wie der Dialog \"Termine bearbeiten\"\n"
+                        "                      sie zeigt (Titelzeile, dann je Termin eine Zeile); nichts wird\n"
+                        "                      geschrieben\n"),
+         RunDayAgenda, TModeOption::TKind::Date},
+        {QStringLiteral("search"), QStringLiteral("WORT"), {{QStringLiteral("in"), K::Text, QStringLiteral("SPALTE"), false}},
+         QStringLiteral("  --search WORT [--in Beschreibung]\n"
+                        "                      sucht WORT in den Bezeichnungen (mit --in Beschreibung in den\n"
+                        "                      Beschreibungen) und gibt die Treffer aus, wie der Dialog \"Suchen\"\n"
+                        "                      sie zeigt; \"%\" und \"_\" sind Platzhalter; nichts wird geschrieben\n"),
+         RunSearchAgenda},
     };
     return modes;
 }

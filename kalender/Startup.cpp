@@ -78,13 +78,7 @@ int RunAgenda(int argc, char** argv, const TCommandLine& cmd)
     const QDate datum = given.isValid() ? given : QDate::currentDate();
     const TAgendaResult result = BuildAgenda(paths.DatabaseFile, paths.IniFileName, datum,
                                              cmd.Has(QStringLiteral("week")) ? TermKal::kmWoche : TermKal::kmMonat);
-    const QByteArray out = result.Out.toUtf8();
-    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
-    std::fflush(stdout);
-    const QByteArray err = result.Err.toUtf8();
-    std::fwrite(err.constData(), 1, size_t(err.size()), stderr);
-    std::fflush(stderr);
-    return result.ExitCode;
+    return PrintAgendaResult(result);
 }
 
 bool PrepareStart(const QString& programFile)
