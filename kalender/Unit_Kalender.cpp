@@ -18,6 +18,8 @@
 #include "kalender/KalenderNavigation.h"
 #include "kalender/Settings.h"
 #include "kalender/Unit_Var.h"
+#include "kalender/dialogs/KalenderPrinter.h"
+#include "kalender/dialogs/Unit_DLG_Preview.h"
 #include "platform/HelpWindow.h"
 #include "platform/IniFile.h"
 #include "platform/WaitCursor.h"
@@ -293,11 +295,12 @@ void TForm_Kalender::CreateToolBar()
         {C::Back, &F::TB_BackClick},   {C::Now, &F::TB_NowClick},     {C::Next, &F::TB_NextClick},
         {C::Woche, &F::TB_WocheClick}, {C::Monat, &F::TB_MonatClick}, {C::Help, &F::TB_HelpClick},
         {C::Close, &F::TB_CloseClick}, {C::MonthCalendar, &F::ZelvoSnapLine_MCClick},
+        {C::Print, &F::TB_PrintClick},
     };
     for (const auto& [command, handler] : handlers)
         connect(FActions->Get(command), &QAction::triggered, this, handler);
     // Commands whose dialogs are not part of the program yet.
-    for (C command : {C::Gruppe_Add, C::Gruppe_Edit, C::Gruppe_Delete, C::Termin_New, C::Search, C::Print, C::HTML,
+    for (C command : {C::Gruppe_Add, C::Gruppe_Edit, C::Gruppe_Delete, C::Termin_New, C::Search, C::HTML,
                       C::Config, C::Backup, C::Info})
         FActions->Get(command)->setEnabled(false);
 }
@@ -614,6 +617,14 @@ void TForm_Kalender::TB_WocheClick()
 void TForm_Kalender::TB_MonatClick()
 {
     ChangeKalenderMode(TermKal::kmMonat);
+}
+
+void TForm_Kalender::TB_PrintClick()
+{
+    if (!FPrinter)
+        FPrinter = std::make_unique<TKalenderPrinter>();
+    TDLG_Preview preview(this, *ZelvoTerminKalender1, FSettings, *FPrinter);
+    preview.exec();
 }
 
 void TForm_Kalender::TB_HelpClick()

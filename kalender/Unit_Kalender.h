@@ -7,11 +7,14 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 class QAction;
 class QSplitter;
 class QTimer;
 class QToolButton;
 class TKalenderActions;
+class TKalenderPrinter;
 class TVistaGradPanel;
 class TZelvoDsgListBox;
 class TZelvoMenuDesigner;
@@ -95,6 +98,7 @@ private:
     void TB_NextClick();
     void TB_WocheClick();
     void TB_MonatClick();
+    void TB_PrintClick();
     void TB_HelpClick();
     void TB_CloseClick();
     void ZelvoSnapLine_MCClick();
@@ -143,4 +147,6 @@ private:
     bool FSplittersApplied = false;
     // Until the splitters show them, SplitterDizavove and SplitterGruppen hold the sizes to apply.
     TKalenderSettings FSettings;
+    // The printer of the run: the choice and its page settings last from one print to the next.
+    std::unique_ptr<TKalenderPrinter> FPrinter;
 };
