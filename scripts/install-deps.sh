@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev
   libical-dev python3-icalendar python3-dateutil
   sqlite3 time  # bench/bench_scale: the sqlite3 tool to compare with, /usr/bin/time for peak memory
+  poppler-utils
 )
 
 missing=()
