@@ -37,7 +37,7 @@ TAgendaResult ImportIcsFile(const QString& databaseFile, const QString& iniFileN
         return fail(problem);
     if (!QFileInfo(databaseFile).isFile())
         return fail(QStringLiteral("Die Datenbank \"%1\" wurde nicht gefunden.").arg(databaseFile));
-    const TKalenderSettings settings = ReadKalenderSettings(TIniFile(iniFileName), QSize(800, 500), TPrinterState());
+    const TKalenderSettings settings = ReadKalenderSettings(TIniFile(iniFileName), QSize(800, 500));
     try {
         TSQLiteDatabase db(databaseFile);
         // The calendar program may be running: wait for its locks instead of failing at once.
