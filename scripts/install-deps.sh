@@ -11,6 +11,7 @@ packages=(
   libcanberra-dev sound-theme-freedesktop
   fonts-liberation
   libgtest-dev libgmock-dev
+  python3 python3-pyftpdlib
 )
 
 missing=()
