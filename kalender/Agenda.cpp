@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <cstdio>
+
 QStringList AgendaLines(const TermKal::TDateRange& range, const std::vector<TermKal::TTerminData>& entries,
                         int Region)
 {
@@ -30,39 +32,63 @@ QStringList AgendaLines(const TermKal::TDateRange& range, const std::vector<Term
     return lines;
 }
 
-TAgendaResult BuildAgenda(const QString& databaseFile, const QString& iniFileName, const QDate& datum,
-                          TermKal::TKalenderMode mode)
+int PrintAgendaResult(const TAgendaResult& result)
 {
-    TAgendaResult result;
+    const QByteArray out = result.Out.toUtf8();
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    std::fflush(stdout);
+    const QByteArray err = result.Err.toUtf8();
+    std::fwrite(err.constData(), 1, size_t(err.size()), stderr);
+    std::fflush(stderr);
+    return result.ExitCode;
+}
+
+bool ReadAgendaSource(const QString& databaseFile, const QString& iniFileName, TAgendaResult& result,
+                      const TAgendaRead& read)
+{
     const TIniFile ini(iniFileName);
     const TKalenderSettings settings = ReadKalenderSettings(ini, QSize(800, 500), TPrinterState());
 
-    // Opening would create a missing file; the agenda writes nothing.
+    // Opening would create a missing file; these modes write nothing.
     if (!QFileInfo(databaseFile).isFile()) {
         result.ExitCode = 1;
         result.Err = QStringLiteral("Die Datenbank \"%1\" wurde nicht gefunden.\n").arg(databaseFile);
-        return result;
+        return false;
     }
-
-    const TermKal::TDateRange range = TermKal::CalcDateRange(datum, mode);
-    std::vector<TermKal::TTerminData> entries;
-    QString faultyID;
     try {
         TSQLiteDatabase db(databaseFile);
         QStringList gruppenIDs;
         for (const TGruppeRow& gruppe : QueryGruppen(db))
             gruppenIDs << gruppe.Gruppe_ID;
-        const QStringList checked = CheckedGruppenIDs(gruppenIDs, settings.GruppenChecked);
-        faultyID = LoadKalenderEntries(db, range.First, range.Last, checked, settings.Region,
-                                       [&entries](const TermKal::TTerminData& entry) { entries.push_back(entry); });
+        read(db, settings, CheckedGruppenIDs(gruppenIDs, settings.GruppenChecked));
     } catch (const ESQLiteException& e) {
         result.ExitCode = 1;
         result.Err = QStringLiteral("Die Datenbank \"%1\" konnte nicht gelesen werden:\n%2\n")
                          .arg(databaseFile, e.Message());
-        return result;
+        return false;
     }
+    return true;
+}
 
-    const QStringList lines = AgendaLines(range, entries, settings.Region);
+TAgendaResult BuildAgenda(const QString& databaseFile, const QString& iniFileName, const QDate& datum,
+                          TermKal::TKalenderMode mode)
+{
+    TAgendaResult result;
+    const TermKal::TDateRange range = TermKal::CalcDateRange(datum, mode);
+    std::vector<TermKal::TTerminData> entries;
+    QString faultyID;
+    int region = 0;
+    const bool read = ReadAgendaSource(
+        databaseFile, iniFileName, result,
+        [&](TSQLiteDatabase& db, const TKalenderSettings& settings, const QStringList& checked) {
+            region = settings.Region;
+            faultyID = LoadKalenderEntries(db, range.First, range.Last, checked, settings.Region,
+                                           [&entries](const TermKal::TTerminData& entry) { entries.push_back(entry); });
+        });
+    if (!read)
+        return result;
+
+    const QStringList lines = AgendaLines(range, entries, region);
     result.Out = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     if (!faultyID.isEmpty())
         result.Err = FaultyTerminMessage + QStringLiteral(" (Termin %1)\n").arg(faultyID);

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 // One line per shown day ("dd.mm.yyyy", a blank and the holiday name of the region when there is
@@ -17,6 +18,20 @@ struct TAgendaResult {
     QString Out; // the agenda, lines ended by '\n'
     QString Err; // German messages for standard error
 };
+
+// Writes Out to standard output and Err to standard error, both UTF-8; returns the exit code.
+int PrintAgendaResult(const TAgendaResult& result);
+
+struct TKalenderSettings;
+class TSQLiteDatabase;
+
+// What the modes without a window read: the settings file and the database, both only read. Runs
+// `read` with the open database, the settings and the ticked groups (plain identifiers). A missing
+// or unreadable database sets exit code 1 with the German message and returns false.
+using TAgendaRead = std::function<void(TSQLiteDatabase& db, const TKalenderSettings& settings,
+                                       const QStringList& checkedIDs)>;
+bool ReadAgendaSource(const QString& databaseFile, const QString& iniFileName, TAgendaResult& result,
+                      const TAgendaRead& read);
 
 // Reads CONFIG/Region and GRUPPEN/Checked from the settings file and the entries from the database
 // file, both only read; a missing or unreadable database gives exit code 1.

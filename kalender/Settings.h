@@ -1,7 +1,8 @@
 #pragma once
 // The settings file Dizavove.ini: what it holds, its defaults, and how it is read and written.
-// The main window applies the values (TForm_Kalender::LoadSettings / SaveSettings); these plain
-// functions carry the rules so they can be checked without a window.
+// The main window owns one TKalenderSettings (TForm_Kalender::Settings()), applies it in LoadSettings
+// and writes it in SaveSettings; dialogs take it by reference. These plain functions carry the rules
+// so they can be checked without a window.
 #include <QSize>
 #include <QString>
 

@@ -74,16 +74,11 @@ int RunAgenda(int argc, char** argv, const TCommandLine& cmd)
     QCoreApplication app(argc, argv);
     SetFormatSettings();
     const TProductPaths paths = ProductPaths();
-    const QDate datum = cmd.AgendaDate.isValid() ? cmd.AgendaDate : QDate::currentDate();
+    const QDate given = cmd.Date(QStringLiteral("date"));
+    const QDate datum = given.isValid() ? given : QDate::currentDate();
     const TAgendaResult result = BuildAgenda(paths.DatabaseFile, paths.IniFileName, datum,
-                                             cmd.AgendaWeek ? TermKal::kmWoche : TermKal::kmMonat);
-    const QByteArray out = result.Out.toUtf8();
-    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
-    std::fflush(stdout);
-    const QByteArray err = result.Err.toUtf8();
-    std::fwrite(err.constData(), 1, size_t(err.size()), stderr);
-    std::fflush(stderr);
-    return result.ExitCode;
+                                             cmd.Has(QStringLiteral("week")) ? TermKal::kmWoche : TermKal::kmMonat);
+    return PrintAgendaResult(result);
 }
 
 bool PrepareStart(const QString& programFile)
@@ -128,8 +123,8 @@ int RunDizavove(int argc, char** argv)
     case TCommandLine::TMode::Invalid:
         Print(stderr, cmd.Error + QStringLiteral("\n\n") + UsageText());
         return 2;
-    case TCommandLine::TMode::Agenda:
-        return RunAgenda(argc, argv, cmd);
+    case TCommandLine::TMode::Batch:
+        return cmd.Batch->Run(argc, argv, cmd);
     case TCommandLine::TMode::Run:
         break;
     }

@@ -356,10 +356,10 @@ void TForm_Kalender::FormShow()
     FChangeLocked = true;
     try {
         ChangeKalenderMode(TermKal::kmMonat);
-        ZelvoTerminKalender1->SetRegion(Region);
-        ZelvoTerminKalender1->SetSmallFont(SmallFont);
-        ZelvoTerminKalender1->SetDoubleLine(DoubleLine);
-        ZelvoMonthCalendar1->SetRegion(Region);
+        ZelvoTerminKalender1->SetRegion(FSettings.Region);
+        ZelvoTerminKalender1->SetSmallFont(FSettings.SmallFont);
+        ZelvoTerminKalender1->SetDoubleLine(FSettings.DoubleLine);
+        ZelvoMonthCalendar1->SetRegion(FSettings.Region);
     } catch (...) {
         FChangeLocked = false;
         throw;
@@ -388,27 +388,27 @@ void TForm_Kalender::closeEvent(QCloseEvent* event)
 
 void TForm_Kalender::UpdateStatus()
 {
-    GradPanel_Status->SetCaption(QStringLiteral("Region: ") + RegionName(Region));
+    GradPanel_Status->SetCaption(QStringLiteral("Region: ") + RegionName(FSettings.Region));
 }
 
 void TForm_Kalender::ApplySplitterSizes()
 {
     // The splitters keep the sizes within what the window leaves them.
     const int total = Splitter_Kalender->width();
-    Splitter_Kalender->setSizes({FSplitterDizavove, std::max(0, total - FSplitterDizavove)});
+    Splitter_Kalender->setSizes({FSettings.SplitterDizavove, std::max(0, total - FSettings.SplitterDizavove)});
     const int column = Splitter_Gruppen->height();
-    Splitter_Gruppen->setSizes({std::max(0, column - FSplitterGruppen), FSplitterGruppen});
+    Splitter_Gruppen->setSizes({std::max(0, column - FSettings.SplitterGruppen), FSettings.SplitterGruppen});
     FSplittersApplied = true;
 }
 
 int TForm_Kalender::GroupsColumnWidth() const
 {
-    return FSplittersApplied ? Panel_Gruppen->width() : FSplitterDizavove;
+    return FSplittersApplied ? Panel_Gruppen->width() : FSettings.SplitterDizavove;
 }
 
 int TForm_Kalender::TodayPanelHeight() const
 {
-    return FSplittersApplied ? Panel_Heute->height() : FSplitterGruppen;
+    return FSplittersApplied ? Panel_Heute->height() : FSettings.SplitterGruppen;
 }
 
 // ---- groups list
@@ -521,7 +521,7 @@ void TForm_Kalender::LoadTermine()
         if (SQLiteDB) {
             const TWaitCursor hourglass;
             faultyID = LoadKalenderEntries(*SQLiteDB, ZelvoTerminKalender1->GetFirstDate(),
-                                           ZelvoTerminKalender1->GetLastDate(), gruppenIDs, Region,
+                                           ZelvoTerminKalender1->GetLastDate(), gruppenIDs, FSettings.Region,
                                            [this](const TermKal::TTerminData& e) {
                                                ZelvoTerminKalender1->AddTermin(e.ID, e.Source, e.Datum, e.Zeit,
                                                                                e.GanzTag, e.Bezeichnung, e.Farbe,
@@ -547,7 +547,7 @@ void TForm_Kalender::LoadHeute(const QStringList& gruppenIDs)
     if (!SQLiteDB)
         return;
     TTerminItems items;
-    LoadHeuteTermine(*SQLiteDB, items, KalenderToday(), Region, gruppenIDs);
+    LoadHeuteTermine(*SQLiteDB, items, KalenderToday(), FSettings.Region, gruppenIDs);
     ListBox_Heute->setUpdatesEnabled(false);
     for (const TTerminItem& item : items)
         ListBox_Heute->AddItem(item.Text, std::make_unique<THeuteItemData>(item.Data));
@@ -717,56 +717,28 @@ void TForm_Kalender::LoadSettings()
     const TPrinterState printers = SystemPrinterState();
     if (!printers.HasPrinter)
         ShowNoPrinterMessage();
-    const TKalenderSettings s = ReadKalenderSettings(ini, ScreenSize(), printers);
+    FSettings = ReadKalenderSettings(ini, ScreenSize(), printers);
 
-    move(s.Left, s.Top);
-    resize(s.Width, s.Height);
-    FStartMaximized = s.Maximized;
-
-    FSplitterDizavove = s.SplitterDizavove;
-    FSplitterGruppen = s.SplitterGruppen;
+    move(FSettings.Left, FSettings.Top);
+    resize(FSettings.Width, FSettings.Height);
+    FStartMaximized = FSettings.Maximized;
     if (isVisible())
         ApplySplitterSizes();
-
-    Region = s.Region;
-    SmallFont = s.SmallFont;
-    DoubleLine = s.DoubleLine;
-    HTMLTitle = s.HTMLTitle;
-    HTMLFilename = s.HTMLFilename;
-    FTPHost = s.FTPHost;
-    FTPUsername = s.FTPUsername;
-    BackupPath = s.BackupPath;
-    BackupDate = s.BackupDate;
-    PrinterIndex = s.PrinterIndex;
-    PrintColors = s.PrintColors;
-
-    SetGruppenChecked(s.GruppenChecked);
+    SetGruppenChecked(FSettings.GruppenChecked);
 }
 
 bool TForm_Kalender::SaveSettings()
 {
     TIniFile ini(IniFileName);
-    TKalenderSettings s;
-    s.Maximized = isMaximized();
-    s.Left = x();
-    s.Top = y();
-    s.Width = width();
-    s.Height = height();
-    s.SplitterDizavove = GroupsColumnWidth();
-    s.SplitterGruppen = TodayPanelHeight();
-    s.Region = Region;
-    s.SmallFont = SmallFont;
-    s.DoubleLine = DoubleLine;
-    s.HTMLTitle = HTMLTitle;
-    s.HTMLFilename = HTMLFilename;
-    s.FTPHost = FTPHost;
-    s.FTPUsername = FTPUsername;
-    s.BackupPath = BackupPath;
-    s.BackupDate = BackupDate;
-    s.PrinterIndex = PrinterIndex;
-    s.PrintColors = PrintColors;
-    s.GruppenChecked = GetGruppenChecked();
-    WriteKalenderSettings(ini, s);
+    FSettings.Maximized = isMaximized();
+    FSettings.Left = x();
+    FSettings.Top = y();
+    FSettings.Width = width();
+    FSettings.Height = height();
+    FSettings.SplitterDizavove = GroupsColumnWidth();
+    FSettings.SplitterGruppen = TodayPanelHeight();
+    FSettings.GruppenChecked = GetGruppenChecked();
+    WriteKalenderSettings(ini, FSettings);
     if (ini.Save())
         return true;
     ShowError(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden!\n\nDatei: %1").arg(IniFileName));

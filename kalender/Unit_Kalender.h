@@ -1,6 +1,7 @@
 #pragma once
 // The calendar program's main window.
 #include "controls/calendar/TerminKalenderTypes.h"
+#include "kalender/Settings.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -51,6 +52,10 @@ public:
 
     void LoadSettings();
     bool SaveSettings();
+    // The settings of this run: read by LoadSettings, written by SaveSettings. Dialogs get them by
+    // reference and change them in place.
+    TKalenderSettings& Settings() { return FSettings; }
+    const TKalenderSettings& Settings() const { return FSettings; }
 
     // Parts, for start-up and tests.
     TZelvoDsgListBox* GruppenList() const { return ListBox_Gruppen; }
@@ -148,7 +153,6 @@ private:
     bool FDestroyed = false;
     bool FSettingsSaved = false;
     bool FSplittersApplied = false;
-    // Sizes of the left column and the today panel from the settings, until the splitters show them.
-    int FSplitterDizavove = 180;
-    int FSplitterGruppen = 100;
+    // Until the splitters show them, SplitterDizavove and SplitterGruppen hold the sizes to apply.
+    TKalenderSettings FSettings;
 };

@@ -14,18 +14,8 @@ extern QString DatabaseFile; // DataPath + "Dizavove.dbs"
 extern QString IniFileName;  // ConfigPath + "Dizavove.ini"
 extern std::unique_ptr<TSQLiteDatabase> SQLiteDB;
 
-// Settings globals (Dizavove.ini): read at start, changed by the dialogs, written at the end.
-extern int Region;
-extern bool SmallFont;
-extern bool DoubleLine;
-extern QString HTMLTitle;
-extern QString HTMLFilename;
-extern QString FTPHost;
-extern QString FTPUsername;
-extern QString BackupPath;
-extern QString BackupDate;
-extern int PrinterIndex;
-extern bool PrintColors;
+// The settings (Dizavove.ini) are one TKalenderSettings owned by the main window:
+// TForm_Kalender::Settings().
 
 // The object of a groups-list item.
 class TGruppeData : public TListItemObject {

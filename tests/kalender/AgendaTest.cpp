@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -178,4 +180,40 @@ TEST_F(AgendaTest, WithoutADateTheMonthOfTodayIsPrinted)
     EXPECT_TRUE(head == firstLine(before) || head == firstLine(after)) << head.toStdString();
     const int days = int(r.out.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^\\d\\d\\.")).size());
     EXPECT_TRUE(days % 7 == 0 && days >= 28 && days <= 42) << days;
+}
+
+// "--day" lists a day as the day appointments dialog does, and its entries are the calendar's
+// entries of that day: the same groups, occurrences and holiday rule as "--agenda".
+TEST_F(AgendaTest, DayListAgreesWithTheAgenda)
+{
+    MakeFixture();
+    const RunResult month = Run({"--agenda", "--date=2025-01-15"});
+    ASSERT_EQ(month.exitCode, 0) << month.err.toStdString();
+    // Titles per day as the agenda shows them: "  HH:MM Titel" or "  : Titel".
+    QMap<QString, QStringList> agenda;
+    QString day;
+    for (const QString& line : month.out.split('\n', Qt::SkipEmptyParts)) {
+        if (!line.startsWith("  "))
+            day = line.left(10);
+        else
+            agenda[day] << line.mid(2).section(' ', 1);
+    }
+
+    for (QDate d(2024, 12, 30); d <= QDate(2025, 2, 2); d = d.addDays(1)) {
+        SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+        const RunResult r = Run({"--day", d.toString(Qt::ISODate)});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        QStringList lines = r.out.split('\n');
+        ASSERT_EQ(lines.takeLast(), "");
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.takeFirst(), "Termine am " + QLocale(QLocale::German).toString(d, "dddd, 'dem' dd. MMMM yyyy"));
+        QStringList titles;
+        for (const QString& line : lines)
+            titles << line.section("  ", 1);
+        EXPECT_EQ(titles, agenda.value(d.toString("dd.MM.yyyy")));
+    }
+    const RunResult holiday = Run({"--day", "2025-01-06"});
+    EXPECT_EQ(holiday.out.toStdString(), "Termine am Montag, dem 06. Januar 2025\n"
+                                         "00:00  Neujahrsempfang\n"
+                                         "07:00  Zeitung\n");
 }

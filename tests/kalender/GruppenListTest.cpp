@@ -143,7 +143,7 @@ TEST_F(GruppenListTest, SettingsRestoreTheCheckMarksAndTheEndWritesThemBack)
     WriteIni("[GRUPPEN]\nChecked=10\n[SPLITTER]\nDizavove=230\nGruppen=3000\n[CONFIG]\nRegion=18\n");
     FForm->LoadSettings();
     EXPECT_EQ(FForm->GetGruppenChecked(), "100");
-    EXPECT_EQ(Region, 0);
+    EXPECT_EQ(FForm->Settings().Region, 0);
     FForm->ToggleGruppe(2);
     ASSERT_TRUE(FForm->FormDestroy());
     EXPECT_TRUE(FForm->FormDestroy()); // once only
