@@ -2,12 +2,17 @@
 // file of its own.
 #include "kalender/CommandLine.h"
 #include "kalender/DayAgenda.h"
+#include "kalender/HTMLCommands.h"
 #include "kalender/Startup.h"
 
 namespace {
 using K = TModeOption::TKind;
 const TModeOption DateOption{QStringLiteral("date"), K::Date, QStringLiteral("JJJJ-MM-TT"), false};
 const TModeOption WeekOption{QStringLiteral("week"), K::Flag, QString(), false};
+const TModeOption ServerOption{QStringLiteral("server"), K::Text, QStringLiteral("SERVER"), true};
+const TModeOption PortOption{QStringLiteral("port"), K::Text, QStringLiteral("PORT"), false};
+const TModeOption UserOption{QStringLiteral("user"), K::Text, QStringLiteral("BENUTZER"), true};
+const TModeOption PasswordStdinOption{QStringLiteral("password-stdin"), K::Flag, QString(), false};
 } // namespace
 
 const std::vector<TCommandMode>& CommandModes()
@@ -24,6 +29,18 @@ const std::vector<TCommandMode>& CommandModes()
                         "                      sie zeigt (Titelzeile, dann je Termin eine Zeile); nichts wird\n"
                         "                      geschrieben\n"),
          RunDayAgenda, TModeOption::TKind::Date},
+        {QStringLiteral("export-html"), QStringLiteral("DATEI"), {DateOption, WeekOption},
+         QStringLiteral("  --export-html DATEI [--date JJJJ-MM-TT] [--week]\n"
+                        "                      schreibt den Zeitraum, den das Hauptfenster zeigen würde, als\n"
+                        "                      Webseite in DATEI (wie der HTML-Assistent; eine vorhandene Datei\n"
+                        "                      wird ersetzt)\n"),
+         RunExportHTML},
+        {QStringLiteral("upload"), QStringLiteral("DATEI"), {ServerOption, PortOption, UserOption, PasswordStdinOption},
+         QStringLiteral("  --upload DATEI --server SERVER [--port PORT] --user BENUTZER --password-stdin\n"
+                        "                      lädt DATEI per FTP in den Anmeldeordner des Servers hoch (wie der\n"
+                        "                      HTML-Assistent; Port 21, wenn keiner oder kein gültiger angegeben\n"
+                        "                      ist); das Passwort wird als erste Zeile der Standardeingabe gelesen\n"),
+         RunUpload},
     };
     return modes;
 }
