@@ -135,7 +135,7 @@ QByteArray CreateHTMLSeite(const THTMLSeiteDaten& daten, const QString& aTitle, 
 QString HTMLSeiteFooter()
 {
     return QStringLiteral("Erstellt mit Zelvo Vadazovezivura, dem Terminkalender von "
-                          "<a href=\"https://www.zelvo-software.de/\" target=\"_blank\">Zelvo Software</a>");
+                          "<a href=\"https://www.brenwik.de\" target=\"_blank\">Brenwik</a>");
 }
 
 } // namespace TermKal
