@@ -3,6 +3,7 @@
 #include "kalender/CommandLine.h"
 #include "kalender/DayAgenda.h"
 #include "kalender/HTMLCommands.h"
+#include "kalender/SearchAgenda.h"
 #include "kalender/Startup.h"
 
 namespace {
@@ -41,6 +42,12 @@ const std::vector<TCommandMode>& CommandModes()
                         "                      HTML-Assistent; Port 21, wenn keiner oder kein gültiger angegeben\n"
                         "                      ist); das Passwort wird als erste Zeile der Standardeingabe gelesen\n"),
          RunUpload},
+        {QStringLiteral("search"), QStringLiteral("WORT"), {{QStringLiteral("in"), K::Text, QStringLiteral("SPALTE"), false}},
+         QStringLiteral("  --search WORT [--in Beschreibung]\n"
+                        "                      sucht WORT in den Bezeichnungen (mit --in Beschreibung in den\n"
+                        "                      Beschreibungen) und gibt die Treffer aus, wie der Dialog \"Suchen\"\n"
+                        "                      sie zeigt; \"%\" und \"_\" sind Platzhalter; nichts wird geschrieben\n"),
+         RunSearchAgenda},
     };
     return modes;
 }

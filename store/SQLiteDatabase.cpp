@@ -2,6 +2,7 @@
 
 #include "store/SQLUtils.h"
 #include "store/SQLiteException.h"
+#include "store/TextLike.h"
 #include "store/Win1252.h"
 
 #include <QDate>
@@ -206,6 +207,8 @@ TSQLiteDatabase::TSQLiteDatabase(const QString& fileName) : FFileName(fileName)
         // pages are read and applies to this connection alone; nothing is written to the file.
         if (rc == SQLITE_OK)
             rc = sqlite3_exec(raw, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            rc = InstallTextLike(raw);
     }
     if (rc != SQLITE_OK) {
         const QString message = raw ? engineMessage(raw) : SQLiteErrorStr(rc);

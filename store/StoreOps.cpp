@@ -28,6 +28,15 @@ bool DeleteDayTermine(TSQLiteDatabase& db, const QDate& date, bool ask)
     }
 }
 
+bool DeleteTermin(TSQLiteDatabase& db, const QString& terminId)
+{
+    TSQLiteTransaction tx(db);
+    db.ExecSQL(QStringLiteral("DELETE FROM tab_termine WHERE Termin_ID = ?"), {terminId});
+    const bool deleted = db.RowsChanged() > 0;
+    tx.Commit();
+    return deleted;
+}
+
 bool IsSerienTermin(TSQLiteDatabase& db, const QString& terminId)
 {
     const QString id = terminId.trimmed();

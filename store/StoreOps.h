@@ -11,6 +11,10 @@ class TSQLiteDatabase;
 // delete fails (no message).
 bool DeleteDayTermine(TSQLiteDatabase& db, const QDate& date, bool ask);
 
+// Deletes one appointment, a series as a whole, in one transaction. Engine errors are raised with
+// the transaction rolled back. False when no row had that identifier.
+bool DeleteTermin(TSQLiteDatabase& db, const QString& terminId);
+
 // True when the appointment exists and its Intervall is a repetition code 1 to 8.
 bool IsSerienTermin(TSQLiteDatabase& db, const QString& terminId);
 

@@ -10,3 +10,13 @@ inline QFont KitFont(int pointSize = 10, bool bold = false)
     font.setBold(bold);
     return font;
 }
+
+// "the system menu font": the font Qt gives its menus.
+QFont KitMenuFont();
+
+// "Tahoma" and "MS Sans Serif" of the classic forms: the installed Liberation Sans, which
+// fontconfig also gives for Arial.
+inline QFont KitClassicSansFont(int pointSize = 8, bool bold = false)
+{
+    return KitFont(pointSize, bold);
+}

@@ -217,3 +217,40 @@ TEST_F(AgendaTest, DayListAgreesWithTheAgenda)
                                          "00:00  Neujahrsempfang\n"
                                          "07:00  Zeitung\n");
 }
+
+// "--search" prints the count and the hits as the search dialog lists them.
+TEST_F(AgendaTest, SearchPrintsTheDialogsHits)
+{
+    {
+        TSQLiteDatabase db(DatabaseFile());
+        CreateTables(db);
+        InsertGruppe(db, "GR00000001", "Meine Termine");
+        InsertTermin(db, {"TM00000001", "GR00000001", "2025-01-08", "09:30:00", "Zahnarzt"});
+        InsertTermin(db, {"TM00000002", "GR00000001", "2024-12-30", "18:00:00", "Arzttermin \"dringend\"", "0", "2"});
+        InsertTermin(db, {"TM00000003", "GR00000001", "2025-02-01", "10:00:00", "Ärger: 50% weg"});
+    }
+    struct Row {
+        const char* name;
+        QStringList args;
+        QString out;
+    };
+    const Row rows[] = {
+        {"two hits by date", {"--search", "arzt"},
+         "Gefundene Termine: 2\n30.12.2024 18:00  Arzttermin \"dringend\"\n08.01.2025 09:30  Zahnarzt\n"},
+        {"a-umlaut does not find A-umlaut", {"--search", "ä"}, "Gefundene Termine: 0\n"},
+        {"a double quote", {"--search", "n \"d"}, "Gefundene Termine: 1\n30.12.2024 18:00  Arzttermin \"dringend\"\n"},
+        {"blanks only", {"--search", "   "}, "Gefundene Termine: 0\n"},
+        {"percent as a wildcard", {"--search", "r%w"}, "Gefundene Termine: 1\n01.02.2025 10:00  Ärger: 50% weg\n"},
+        {"the description", {"--search", "arzt", "--in", "Beschreibung"}, "Gefundene Termine: 0\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const RunResult r = Run(row.args);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out.toStdString(), row.out.toStdString());
+    }
+    QFile::remove(DatabaseFile());
+    const RunResult missing = Run({"--search", "arzt"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.startsWith("Die Datenbank")) << missing.err.toStdString();
+}

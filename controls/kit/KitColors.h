@@ -1,0 +1,153 @@
+#pragma once
+// The kit's colour sets, all in one place, as stored colours (0x00BBGGRR). Controls read their
+// start values and style tables from here; ColorConv.h turns them into QColor when painting.
+#include "store/TColor.h"
+
+namespace KitColor {
+
+inline constexpr TColor White = 0xFFFFFF;
+inline constexpr TColor Black = 0x000000;
+inline constexpr TColor Blue = 0xFF0000;
+
+// ---- Edits, masked edit, combo box
+
+namespace Edit {
+inline constexpr TColor Border = 0xC2AE9F;
+inline constexpr TColor Focus = 0xFCF5EC;
+inline constexpr TColor Back = White;
+inline constexpr TColor Arrow = 0x5B391E;
+} // namespace Edit
+
+// ---- Hint window
+
+namespace Hint {
+inline constexpr TColor Color1 = 0xFEFEFE;
+inline constexpr TColor Color2 = 0xF0E5E4;
+inline constexpr TColor Color2Windows7 = 0xF7ECE4;
+inline constexpr TColor Line = 0x767676;
+inline constexpr TColor Font = 0x202020;
+} // namespace Hint
+
+// ---- Link labels
+
+namespace Link {
+inline constexpr TColor Font = Blue;
+} // namespace Link
+
+// ---- Menu colour schemes (TMenuColors, 28 colours in the order of the record)
+
+struct TMenuScheme {
+    TColor GutterColor, LineColor, ItemBackColor, ItemFontColor, ItemHintColor, ItemFontDisabled;
+    TColor ItemHoverColor1, ItemHoverColor2, ItemHoverColor3, ItemHoverColor4, ItemHoverFrame;
+    TColor ItemDownColor1, ItemDownColor2, ItemDownColor3, ItemDownColor4, ItemDownFrame;
+    TColor MenuBackColor, MenuFontColor, MenuHoverFontColor, MenuFrameColor;
+    TColor MenuHoverColor1, MenuHoverColor2, MenuHoverFrame;
+    TColor ToolBarBackColor, ToolBarFrame, CheckedFrame, CheckedColor, CheckedArrow;
+};
+
+namespace Menu {
+inline constexpr TMenuScheme Blue{0xEFEFEF, 0xC6C7C6, 0xFFFBFF, 0x6E1500, 0x4F4D4C, 0x8D8D8D,
+                                  0xE8FDFF, 0x95E3FF, 0x4CD8FF, 0x9DE6FF, 0x89BBCE,
+                                  0x72B1FB, 0x4085EC, 0x0B5AE1, 0x4C9FFC, 0x44657A,
+                                  0xEBD0BA, 0x6E1500, 0x6E1500, 0x868686,
+                                  0xC8F4FF, 0x79DCFF, 0x69BDFF,
+                                  0xF5E9DF, 0xCEA27E, 0x3695F2, 0x99E9FD, 0x7A3330};
+// The schemes no window uses: the blue one's hover and down faces over their own backgrounds.
+inline constexpr TMenuScheme Silver{0xEEEEEE, 0xC5C5C5, 0xFAFAFA, 0x202020, 0x4C4C4C, 0x8D8D8D,
+                                    0xE8FDFF, 0x95E3FF, 0x4CD8FF, 0x9DE6FF, 0x89BBCE,
+                                    0x72B1FB, 0x4085EC, 0x0B5AE1, 0x4C9FFC, 0x44657A,
+                                    0xE5E0DD, 0x202020, 0x202020, 0x868686,
+                                    0xC8F4FF, 0x79DCFF, 0x69BDFF,
+                                    0xF2EFED, 0xB5ADA8, 0x3695F2, 0x99E9FD, 0x404040};
+inline constexpr TMenuScheme Sand{0xE9F3F6, 0xB8C9CF, 0xF5FBFD, 0x1E3F5B, 0x4C5A66, 0x8D8D8D,
+                                  0xE8FDFF, 0x95E3FF, 0x4CD8FF, 0x9DE6FF, 0x89BBCE,
+                                  0x72B1FB, 0x4085EC, 0x0B5AE1, 0x4C9FFC, 0x44657A,
+                                  0xC6DDE6, 0x1E3F5B, 0x1E3F5B, 0x868686,
+                                  0xC8F4FF, 0x79DCFF, 0x69BDFF,
+                                  0xE2EEF2, 0x8FB1BE, 0x3695F2, 0x99E9FD, 0x1E3F5B};
+inline constexpr TMenuScheme Flat{0xFFFFFF, 0xC0C0C0, 0xFFFFFF, 0x000000, 0x404040, 0x8D8D8D,
+                                  0xF2E1CC, 0xF2E1CC, 0xF2E1CC, 0xF2E1CC, 0xC58E4A,
+                                  0xE8C9A4, 0xE8C9A4, 0xE8C9A4, 0xE8C9A4, 0xB27326,
+                                  0xF0F0F0, 0x000000, 0x000000, 0x808080,
+                                  0xF2E1CC, 0xF2E1CC, 0xC58E4A,
+                                  0xF0F0F0, 0xC0C0C0, 0xB27326, 0xF2E1CC, 0x000000};
+inline constexpr TMenuScheme Modern{0xF4F4F4, 0xD0D0D0, 0xFFFFFF, 0x333333, 0x666666, 0xA0A0A0,
+                                    0xFBF1E6, 0xF7E3CC, 0xF2D3B0, 0xF7E3CC, 0xE0B27A,
+                                    0xF2D3B0, 0xE8BC88, 0xDDA461, 0xE8BC88, 0xB57A38,
+                                    0xFAFAFA, 0x333333, 0x333333, 0xB0B0B0,
+                                    0xFBF1E6, 0xF2D3B0, 0xE0B27A,
+                                    0xFAFAFA, 0xD8D8D8, 0xB57A38, 0xF7E3CC, 0x333333};
+inline constexpr TMenuScheme Office{0xF7EFE9, 0xC5B7AD, 0xFFFAF6, 0x5B391E, 0x6E5A4C, 0x8D8D8D,
+                                    0xDBECFD, 0xB8DEFD, 0x68CEFF, 0x9EEFFF, 0x00B7FF,
+                                    0x7BDBF4, 0x57BBF5, 0x299BC2, 0x57BBF5, 0x2F7FA3,
+                                    0xF0E2D6, 0x5B391E, 0x5B391E, 0x9F8A79,
+                                    0xDBECFD, 0x68CEFF, 0x00B7FF,
+                                    0xF6EDE5, 0xD6C0AE, 0x299BC2, 0x9EEFFF, 0x5B391E};
+} // namespace Menu
+
+// ---- Tool bar: its own start colours before a designer is bound
+
+namespace ToolBar {
+inline constexpr TColor BackColor = 0xFFDBBF;
+inline constexpr TColor Frame = 0xDEAE6A;
+} // namespace ToolBar
+
+// ---- Ribbon pop-up menu colour styles
+
+struct TPopupMenuScheme {
+    TColor BackColor, LineColor, FontColor, HintColor, FontDisabled;
+    TColor HoverColor1, HoverColor2, HoverColor3, HoverColor4;
+    TColor CheckColor1, CheckColor2, CheckColor3, CheckColor4;
+    TColor HoverFrame, CheckFrame;
+};
+
+namespace PopupMenu {
+inline constexpr TPopupMenuScheme Silver{0xFAFAFA, 0xC5C5C5, 0x020000, 0x020000, 0x838180,
+                                         0xF7EDE0, 0xF3E1CC, 0xEACEAA, 0xF2E3CE,
+                                         0xEEDABF, 0xE5C8A0, 0xE5C8A0, 0xEEDABF,
+                                         0xDDAF75, 0xB37B35};
+inline constexpr TPopupMenuScheme Black{0xFAFAFA, 0x525252, 0x000000, 0x000000, 0x7D7D7D,
+                                        0xD2D2D2, 0xC3C3C3, 0xADADAD, 0xD8D8D8,
+                                        0xA5A5A5, 0xB0B0B0, 0xB0B0B0, 0xA5A5A5,
+                                        0x9F9F9F, 0x676767};
+// rsOffice2010, rsWindows7 and rsSymphony share one set.
+inline constexpr TPopupMenuScheme Office{0xFAFAFA, 0xC5C5C5, 0x5B391E, 0x5B391E, 0x8D8D8D,
+                                         0xDBECFD, 0xB8DEFD, 0x68CEFF, 0x9EEFFF,
+                                         0x7BDBF4, 0x57BBF5, 0x57BBF5, 0x7BDBF4,
+                                         0x00B7FF, 0x299BC2};
+} // namespace PopupMenu
+
+// ---- Gradient panel
+
+struct TGradColors {
+    TColor Start, End, Line;
+};
+
+namespace GradPanel {
+inline constexpr TColor StartColor = 0xFFEADC;
+inline constexpr TColor EndColor = 0xFFD3B1;
+inline constexpr TColor LineColor = 0x7C5E4B;
+// In the order of TGradStyle, gsBLUE to gsDARKGRAY (gsDEFAULT takes the panel's own colours).
+inline constexpr TGradColors Styles[] = {
+    {0xFFEADC, 0xFFD3B1, 0x7C5E4B}, {0xCCE8EF, 0x6ECEF6, 0x7C5E4B}, {0xDFEFDC, 0xA4D29B, 0x7C5E4B},
+    {0xDEDEFA, 0xBCBCF5, 0x7C5E4B}, {0xDDE2E6, 0xBEC8CD, 0x7C5E4B}, {0xEEECEB, 0xD3CDCB, 0xAFA99F},
+    {0xEBE8D8, 0xD3CAAD, 0x969795}, {0xD99D6F, 0xC17033, 0x7C5E4B}, {0x5898E6, 0x2069D6, 0x7C5E4B},
+    {0xBFA152, 0x9E6D20, 0x7C5E4B}, {0x969493, 0x666666, 0x7C5E4B},
+};
+} // namespace GradPanel
+
+// ---- Collapse bar (TSnapLineColors)
+
+struct TSnapScheme {
+    TColor StartColor, EndColor, HoverStartColor, HoverEndColor, ArrowColor, ArrowHoverColor;
+    TColor CaptionBackColor, LineColor, FontColor;
+};
+
+namespace SnapLine {
+inline constexpr TSnapScheme Standard{0xF3F1EF, 0xCDC5BE, 0xE7E2DE, 0xA6988E, 0x5A5A5A,
+                                      0x000000, 0xF3F1EF, 0xA6988E, 0x000000};
+inline constexpr TSnapScheme Windows7{0xFCF5EC, 0xEACDB5, 0xF9E9D5, 0xE3BE9F, 0x5B391E,
+                                      0x000000, 0xFCF5EC, 0xC2AE9F, 0x5B391E};
+} // namespace SnapLine
+
+} // namespace KitColor

@@ -1,0 +1,8 @@
+#include "controls/kit/KitFont.h"
+
+#include <QApplication>
+
+QFont KitMenuFont()
+{
+    return QApplication::font("QMenu");
+}
