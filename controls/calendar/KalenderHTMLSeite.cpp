@@ -2,6 +2,7 @@
 
 #include "controls/calendar/KalenderTag.h"
 #include "controls/calendar/ZelvoTerminKalender.h"
+#include "controls/kit/ZelvoUrlLabel.h"
 #include "rules/Holidays.h"
 #include "store/Win1252.h"
 
@@ -135,7 +136,8 @@ QByteArray CreateHTMLSeite(const THTMLSeiteDaten& daten, const QString& aTitle, 
 QString HTMLSeiteFooter()
 {
     return QStringLiteral("Erstellt mit Zelvo Vadazovezivura, dem Terminkalender von "
-                          "<a href=\"https://www.brenwik.de\" target=\"_blank\">Brenwik</a>");
+                          "<a href=\"%1\" target=\"_blank\">Brenwik</a>")
+        .arg(TZelvoUrlLabel::MakerUrl());
 }
 
 } // namespace TermKal
