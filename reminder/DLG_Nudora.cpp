@@ -2,6 +2,7 @@
 
 #include "controls/kit/ColorConv.h"
 #include "controls/kit/KitFont.h"
+#include "controls/kit/VistaQuadButton.h"
 #include "controls/kit/ZelvoDsgListBox.h"
 #include "controls/kit/ZelvoDsgMemo.h"
 #include "reminder/LinkLabel.h"
@@ -17,7 +18,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 #include <memory>
 
@@ -31,16 +31,6 @@ QLabel* MakeLabel(const QString& caption, const QRect& place, bool bold, QWidget
     label->setGeometry(place);
     return label;
 }
-
-// The blue square push button of the form: no frame, caption colour $512C13.
-const char* ButtonStyle =
-    "QPushButton { border: none; border-radius: 0px; color: #132C51;"
-    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EEF6FE, stop:0.5 #DCEBFC,"
-    " stop:0.51 #C6DEF8, stop:1 #B7D3F4); }"
-    "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F6FBFF,"
-    " stop:0.5 #E6F2FE, stop:0.51 #D2E7FC, stop:1 #C2DCF8); }"
-    "QPushButton:pressed { background: #A9C9EE; }"
-    "QPushButton:focus { border: 1px solid #5B86BC; }";
 
 } // namespace
 
@@ -62,13 +52,14 @@ TDLG_Nudora::TDLG_Nudora(TSQLiteDatabase* database, QWidget* parent)
     FImage->setGeometry(0, 0, 420, 300);
 
     // Created in the form's tab order: the button first, then the list.
-    FButtonClose = new QPushButton(QStringLiteral("OK"), this);
+    FButtonClose = new TVistaQuadButton(QStringLiteral("OK"), this);
     FButtonClose->setObjectName(QStringLiteral("Button_Close"));
     FButtonClose->setGeometry(160, 257, 100, 24);
     FButtonClose->setFont(KitFont());
-    FButtonClose->setStyleSheet(QString::fromLatin1(ButtonStyle));
-    FButtonClose->setAutoDefault(true); // Enter on the focused button closes as a click does
-    connect(FButtonClose, &QPushButton::clicked, this, [this] { Button_CloseClick(); });
+    // Blue, square, without frame; Enter on the focused button clicks it.
+    FButtonClose->SetShowFrame(false);
+    FButtonClose->SetRoundEdge(false);
+    connect(FButtonClose, &TVistaQuadButton::OnClick, this, [this] { Button_CloseClick(); });
 
     FListBox = new TZelvoDsgListBox(this);
     FListBox->setObjectName(QStringLiteral("ListBox_Erinnerung"));

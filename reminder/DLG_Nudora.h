@@ -7,7 +7,7 @@
 
 class QFrame;
 class QLabel;
-class QPushButton;
+class TVistaQuadButton;
 class TNudoraLinkLabel;
 class TScreenImage;
 class TSQLiteDatabase;
@@ -48,7 +48,7 @@ public:
     QLabel* Label_Bezeichnung() const { return FLabelBezeichnung; }
     TZelvoDsgMemo* Memo_Beschreibung() const { return FMemo; }
     TNudoraLinkLabel* LinkLabel_CloseInfo() const { return FLinkClose; }
-    QPushButton* Button_Close() const { return FButtonClose; }
+    TVistaQuadButton* Button_Close() const { return FButtonClose; }
     TScreenImage* Image_Screen() const { return FImage; }
 
 protected:
@@ -65,7 +65,7 @@ private:
 
     TSQLiteDatabase* FDatabase;
     TScreenImage* FImage;
-    QPushButton* FButtonClose;
+    TVistaQuadButton* FButtonClose;
     TZelvoDsgListBox* FListBox;
     QFrame* FPanel;
     QLabel* FLabelDatum;

@@ -390,10 +390,20 @@ void TZelvoMonthCalendar::mousePressEvent(QMouseEvent* event)
 {
     TakeFocus();
     if (event->button() == Qt::LeftButton && G::TitleClickRect(width()).contains(event->position().toPoint())) {
-        OpenQuickChange((FQuickChangeMode + 1) % 3);
+        FTitleDown = true;
         return;
     }
     QWidget::mousePressEvent(event);
+}
+
+void TZelvoMonthCalendar::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !FTitleDown)
+        return QWidget::mouseReleaseEvent(event);
+    FTitleDown = false;
+    // The quick chooser cycles on a release inside the title, like the arrows act on theirs.
+    if (G::TitleClickRect(width()).contains(event->position().toPoint()))
+        OpenQuickChange((FQuickChangeMode + 1) % 3);
 }
 
 void TZelvoMonthCalendar::keyPressEvent(QKeyEvent* event)

@@ -84,6 +84,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -122,6 +123,7 @@ private:
     std::array<TCalendarItem*, 31> CalendarItems{};
     TCalendarQuickChange* FQuickChange = nullptr;
     int FQuickChangeMode = 0;
+    bool FTitleDown = false; // left button pressed in the title area
     TCalendarButton* FBackButton = nullptr;
     TCalendarButton* FNextButton = nullptr;
     TCalendarTodayLink* FTodayLink = nullptr;

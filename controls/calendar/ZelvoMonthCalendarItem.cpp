@@ -76,7 +76,26 @@ void TCalendarItem::leaveEvent(QEvent* event)
 void TCalendarItem::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        emit Clicked(FTag);
+        FDown = true;
     else
         QWidget::mousePressEvent(event);
+}
+
+void TCalendarItem::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !FDown)
+        return QWidget::mouseReleaseEvent(event);
+    FDown = false;
+    // Pressing a day and dragging off it chooses nothing.
+    if (rect().contains(event->position().toPoint()))
+        emit Clicked(FTag);
+}
+
+void TCalendarItem::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double-click chooses the day it already chose: one click, not two.
+    if (event->button() == Qt::LeftButton)
+        event->accept();
+    else
+        QWidget::mouseDoubleClickEvent(event);
 }

@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // One day cell of the month navigation calendar (20 x 20). The calendar sets its flags and
-// colours on every layout; the cell only paints them and reports clicks.
+// colours on every layout; the cell only paints them and reports clicks (press and release on
+// the cell, as a button does).
 class TCalendarItem : public QWidget {
     Q_OBJECT
 public:
@@ -33,10 +34,13 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     int FTag;
     TFlags FFlags;
     TMonthColorSet FColors;
     bool FEnter = false;
+    bool FDown = false; // left button pressed on this cell
 };

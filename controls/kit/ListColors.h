@@ -1,9 +1,8 @@
 #pragma once
-#include "store/TColor.h"
+#include "controls/kit/KitColors.h"
 
 #include <QObject>
 
-enum class TDSGStyle { dsStandard, dsWindows7, dsFlat };
 enum class TDsgAlign { daLeft, daCenter, daRight };
 
 // The colour set of a styled list box. Every change, single colour or whole style, is announced

@@ -12,17 +12,20 @@ QString FitTextToWidth(const QFontMetrics& metrics, const QString& text, int wid
     // Nothing to shorten: an empty text never turns into a lone "...".
     if (text.isEmpty() || metrics.horizontalAdvance(text) < width)
         return text;
-    // Only whole characters that keep the text with "..." inside the width, so the dots are
-    // never clipped at the item's edge.
+    // Characters are taken while the text so far is narrower than the room before the dots, so
+    // the last one taken may reach past it; only when that makes the whole result wider than the
+    // space is it given back, so the dots are never clipped at the item's edge.
     const int room = width - metrics.horizontalAdvance(QStringLiteral("...")) - 2;
     // Steps by whole code points, so a character outside the basic plane is never split.
+    auto nextAfter = [&text](int at) { return at + (text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1); };
     int length = 0;
-    while (length < text.size()) {
-        const int next = length + (text[length].isHighSurrogate() && length + 1 < text.size() ? 2 : 1);
-        if (metrics.horizontalAdvance(text.left(next)) >= room) // taken only while narrower
-            break;
-        length = next;
+    int previous = 0;
+    while (length < text.size() && metrics.horizontalAdvance(text.left(length)) < room) {
+        previous = length;
+        length = nextAfter(length);
     }
+    if (length > 0 && metrics.horizontalAdvance(text.left(length) + QStringLiteral("...")) > width)
+        length = previous;
     return text.left(length) + QStringLiteral("...");
 }
 

@@ -150,6 +150,14 @@ void TZelvoDsgListBox::SetBorderColor(TColor value)
     update();
 }
 
+void TZelvoDsgListBox::SetBorderStyle(TBorderStyle value)
+{
+    if (value == FBorderStyle)
+        return;
+    FBorderStyle = value;
+    update();
+}
+
 void TZelvoDsgListBox::SetSelBold(bool value)
 {
     FSelBold = value;

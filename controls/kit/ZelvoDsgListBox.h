@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/kit/FlatFrame.h"
 #include "controls/kit/ListColors.h"
 #include "controls/kit/ListItemObject.h"
 #include "controls/kit/ListItemPainting.h"
@@ -49,6 +50,8 @@ public:
 
     TColor BorderColor() const { return FBorderColor; }
     void SetBorderColor(TColor value);
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle value);
     bool SelBold() const { return FSelBold; }
     void SetSelBold(bool value);
     bool DrawMods() const { return FDrawMods; }
@@ -75,6 +78,7 @@ private:
     TListColors* FListColors;
     TDrawItemEvent FOnDrawItem;
     TColor FBorderColor = 0xC2AE9F;
+    TBorderStyle FBorderStyle = TBorderStyle::bsNone; // the platform border is off
     bool FSelBold = true;
     bool FDrawMods = true;
     bool FShowLines = true;

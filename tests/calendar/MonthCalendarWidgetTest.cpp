@@ -10,9 +10,11 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 
@@ -244,6 +246,58 @@ TEST_F(MonthCalendarFixture, TitleClicksCycleTheQuickChooser)
         EXPECT_EQ(calendar->QuickChange() != nullptr, mode != 0);
     }
     EXPECT_TRUE(events.empty());
+}
+
+// A mouse input sent straight to a widget, positions in its coordinates; a release outside
+// still reaches the widget the press went to, as the mouse grab does.
+struct MouseStep {
+    QEvent::Type type;
+    QPoint pos;
+};
+
+void Replay(QWidget* widget, const std::vector<MouseStep>& steps)
+{
+    for (const MouseStep& step : steps) {
+        const Qt::MouseButtons held = step.type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(step.type, step.pos, widget->mapToGlobal(step.pos), Qt::LeftButton, held, {});
+        QApplication::sendEvent(widget, &event);
+    }
+}
+
+TEST_F(MonthCalendarFixture, DaysAndTitleActOnReleaseInsideOnly)
+{
+    constexpr auto Press = QEvent::MouseButtonPress;
+    constexpr auto Release = QEvent::MouseButtonRelease;
+    constexpr auto Double = QEvent::MouseButtonDblClick;
+    const QPoint in(10, 10), out(60, 10);
+    struct Row {
+        const char* name;
+        bool title;
+        std::vector<MouseStep> steps;
+        int itemEvents;
+        int quickMode;
+    } rows[] = {
+        {"day pressed and released", false, {{Press, in}, {Release, in}}, 1, 0},
+        {"day only pressed", false, {{Press, in}}, 0, 0},
+        {"day pressed and dragged off", false, {{Press, in}, {Release, out}}, 0, 0},
+        {"day double-clicked", false, {{Press, in}, {Release, in}, {Double, in}, {Release, in}}, 1, 0},
+        {"title pressed and released", true, {{Press, {90, 8}}, {Release, {90, 8}}}, 0, 1},
+        {"title only pressed", true, {{Press, {90, 8}}}, 0, 0},
+        {"title pressed and dragged off", true, {{Press, {90, 8}}, {Release, {90, 100}}}, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        calendar->CloseQuickChange();
+        calendar->SetCalDate(QDate(2023, 11, 14));
+        events.clear();
+        QWidget* target = row.title ? static_cast<QWidget*>(calendar.get()) : calendar->CalendarItem(20);
+        Replay(target, row.steps);
+        Replay(target, {{Release, row.title ? QPoint(90, 100) : out}}); // a stray release acts on nothing
+        const auto items = std::count(events.begin(), events.end(), std::string("item 20.11.2023"));
+        EXPECT_EQ(items, row.itemEvents);
+        EXPECT_EQ(calendar->ItemIndex(), row.itemEvents > 0 ? 20 : 14);
+        EXPECT_EQ(calendar->QuickChangeMode(), row.quickMode);
+    }
 }
 
 TEST_F(MonthCalendarFixture, ChoosingAMonthAndAYearInTheQuickChooser)

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -138,9 +139,15 @@ TEST_F(ZelvoTerminKalenderTest, TinyOrDatelessCalendarBuildsNothingBroken)
     kalender.resize(5, 10);
     kalender.UpdateTermine();
     ASSERT_EQ(kalender.KalenderTage().size(), 35u);
-    for (const TKalenderTag* tag : kalender.KalenderTage()) {
-        EXPECT_GE(tag->width(), 0);
-        EXPECT_GE(tag->height(), 0);
+    // Every day cell stays inside the tiny control, and no two cells overlap.
+    const QRect area = kalender.rect();
+    const auto& tage = kalender.KalenderTage();
+    for (size_t i = 0; i < tage.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QRect cell = tage[i]->geometry();
+        EXPECT_TRUE(cell.isEmpty() || area.contains(cell)) << cell.x() << "," << cell.y() << " " << cell.width() << "x" << cell.height();
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(cell.intersects(tage[j]->geometry())) << "with cell " << j;
     }
     kalender.grab();
 
@@ -311,11 +318,21 @@ TEST_F(ZelvoTerminKalenderTest, DoubleClickReportsTheDayOnce)
     QSignalSpy tagClick(&kalender, &TZelvoTerminKalender::TagClick);
     const QPoint point(5, tag->height() - 5);
     QTest::mouseMove(tag, point);
-    QTest::mouseDClick(tag, Qt::LeftButton, {}, point);
+    // What the window system delivers for a double click: press, release, double click, release.
+    const std::pair<QEvent::Type, Qt::MouseButtons> sequence[] = {
+        {QEvent::MouseButtonPress, Qt::LeftButton},
+        {QEvent::MouseButtonRelease, Qt::NoButton},
+        {QEvent::MouseButtonDblClick, Qt::LeftButton},
+        {QEvent::MouseButtonRelease, Qt::NoButton},
+    };
+    for (const auto& [type, held] : sequence) {
+        QMouseEvent event(type, point, tag->mapToGlobal(point), Qt::LeftButton, held, {});
+        QApplication::sendEvent(tag, &event);
+    }
     ASSERT_EQ(dblClick.count(), 1);
     EXPECT_EQ(dblClick.at(0).at(1).toDate(), QDate(2024, 3, 14));
-    // The release after the double click is no second click.
-    EXPECT_LE(tagClick.count(), 1);
+    // The first release is the click; the release after the double click is no second click.
+    EXPECT_EQ(tagClick.count(), 1);
 }
 
 TEST_F(ZelvoTerminKalenderTest, HandlerMayRebuildTheCalendarFromAClick)

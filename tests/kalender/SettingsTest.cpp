@@ -176,13 +176,37 @@ TEST(ScrambleText, KeepsTheLengthHidesTheTextAndUndoesItself)
         EXPECT_EQ(ScrambleText(scrambled), text);
         for (qsizetype i = 0; i < text.size(); ++i)
             EXPECT_NE(scrambled.at(i), text.at(i)) << "position " << i + 1;
-        // Printable ASCII stays printable: the file stays a text file.
+        // Printable ASCII never becomes a line break or another control character below 0x20,
+        // so a value stays on its line of the settings file (it may become DEL, 0x7F).
         for (qsizetype i = 0; i < text.size(); ++i) {
             if (text.at(i).unicode() >= 0x20 && text.at(i).unicode() < 0x7F) {
-                EXPECT_GE(scrambled.at(i).unicode(), 0x20);
+                EXPECT_GE(scrambled.at(i).unicode(), 0x20) << "position " << i + 1;
+                EXPECT_LE(scrambled.at(i).unicode(), 0x7F) << "position " << i + 1;
             }
         }
     }
+}
+
+TEST(ScrambleText, EveryPrintableCharacterAtEveryPositionSurvivesTheSettingsFile)
+{
+    // The key repeats after 31 positions: 31 copies of all printable characters meet every key,
+    // "t" among them where it turns into DEL.
+    QString text;
+    for (int round = 0; round < 31; ++round)
+        for (char16_t c = 0x20; c < 0x7F; ++c)
+            text.append(QChar(c));
+    const QString scrambled = ScrambleText(text);
+    EXPECT_TRUE(scrambled.contains(QChar(0x7F)));
+    for (QChar c : scrambled)
+        ASSERT_GE(c.unicode(), 0x20);
+    TempDir dir;
+    {
+        TIniFile ini(dir.file("Dizavove.ini"));
+        ini.WriteString(QStringLiteral("FTP"), QStringLiteral("Password"), scrambled);
+        ASSERT_TRUE(ini.Save());
+    }
+    const TIniFile back(dir.file("Dizavove.ini"));
+    EXPECT_EQ(ScrambleText(back.ReadString(QStringLiteral("FTP"), QStringLiteral("Password"), QString())), text);
 }
 
 TEST(Settings, NoPrinterMessageSendsLinuxUsersToCupsOrAPdfPrinter)

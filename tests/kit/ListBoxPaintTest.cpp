@@ -176,6 +176,42 @@ TEST_F(ListBoxFixture, FlatFrameOnAllFourSidesAfterResizeAndScroll)
     ExpectFlatFrame(list, 0x0000FF);
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(ListBoxFixture, BorderStyleIsStoredAndRepaintsOnlyWhenItDiffers)
+{
+    EXPECT_EQ(list.BorderStyle(), TBorderStyle::bsNone);
+    PaintCounter paints;
+    list.installEventFilter(&paints);
+    QApplication::processEvents();
+    paints.count = 0;
+    const struct {
+        TBorderStyle value;
+        bool repaints;
+    } rows[] = {{TBorderStyle::bsNone, false}, {TBorderStyle::bsSingle, true}, {TBorderStyle::bsSingle, false},
+                {TBorderStyle::bsNone, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(int(row.value));
+        list.SetBorderStyle(row.value);
+        QApplication::processEvents();
+        EXPECT_EQ(list.BorderStyle(), row.value);
+        EXPECT_EQ(paints.count > 0, row.repaints);
+        paints.count = 0;
+    }
+    ExpectFlatFrame(list, 0xC2AE9F);
+}
+
 TEST(ZelvoDsgMemo, FlatFrameInItsBorderColour)
 {
     TZelvoDsgMemo memo;

@@ -33,27 +33,39 @@ TEST(FitTextToWidth, KeepsOrShortensAtTheBoundary)
         } else {
             EXPECT_TRUE(result.endsWith(QStringLiteral("...")));
             EXPECT_TRUE(sample.startsWith(result.chopped(3)));
-            // Fits with a 2-pixel gap, and one more character would not have fitted.
-            EXPECT_LE(metrics.horizontalAdvance(result), width - 2);
+            // Fits the space, and one more character would not have fitted.
+            EXPECT_LE(metrics.horizontalAdvance(result), width);
             const QString cut = result.chopped(3);
             const QString longer = row.text.left(cut.size() + 1) + QStringLiteral("...");
-            EXPECT_GT(metrics.horizontalAdvance(longer), width - 2);
+            EXPECT_GT(metrics.horizontalAdvance(longer), width);
         }
     }
 }
 
-TEST(FitTextToWidth, CharactersAreTakenOnlyWhileNarrowerThanTheRoomBeforeTheDots)
+TEST(FitTextToWidth, KeepsEveryCharacterThatFitsWithTheDotsAndNeverOverflows)
 {
     const QFontMetrics metrics(KitFont());
     const QString text = QStringLiteral("Zahnarzt Dr. Müller");
-    const int dots = metrics.horizontalAdvance(QStringLiteral("..."));
     for (int k = 1; k <= 8; ++k) {
         SCOPED_TRACE(k);
-        // The first k characters are exactly as wide as the room: they do not fit.
-        const int width = metrics.horizontalAdvance(text.left(k)) + dots + 2;
-        EXPECT_EQ(FitTextToWidth(metrics, text, width), text.left(k - 1) + QStringLiteral("..."));
-        EXPECT_EQ(FitTextToWidth(metrics, text, width + 1), text.left(k) + QStringLiteral("..."));
+        // Exactly as wide as the first k characters with the dots: all k are shown.
+        const QString fitting = text.left(k) + QStringLiteral("...");
+        const int width = metrics.horizontalAdvance(fitting);
+        EXPECT_EQ(FitTextToWidth(metrics, text, width), fitting);
+        // One pixel less and the k-th character would push the dots past the edge.
+        EXPECT_EQ(FitTextToWidth(metrics, text, width - 1), text.left(k - 1) + QStringLiteral("..."));
     }
+    const int dots = metrics.horizontalAdvance(QStringLiteral("..."));
+    for (int width = dots; width < metrics.horizontalAdvance(text); ++width)
+        ASSERT_LE(metrics.horizontalAdvance(FitTextToWidth(metrics, text, width)), width) << width;
+}
+
+TEST(FitTextToWidth, ATitleCutForItsSpaceKeepsEveryCharacterThatFits)
+{
+    const QFontMetrics metrics(KitFont());
+    const QString expected = QStringLiteral("08:15 Turnen...");
+    const int width = metrics.horizontalAdvance(expected);
+    EXPECT_EQ(FitTextToWidth(metrics, QStringLiteral("08:15 Turnen im Verein"), width), expected);
 }
 
 TEST(FitTextToWidth, NeverSplitsACharacterOutsideTheBasicPlane)

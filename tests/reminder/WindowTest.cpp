@@ -1,5 +1,6 @@
 // The reminder window driven with real key and mouse input on the offscreen platform.
 #include "controls/kit/ColorConv.h"
+#include "controls/kit/VistaQuadButton.h"
 #include "controls/kit/ZelvoDsgListBox.h"
 #include "controls/kit/ZelvoDsgMemo.h"
 #include "reminder/DLG_Nudora.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -94,7 +94,10 @@ TEST_F(NudoraWindowTest, LayoutOfTheForm)
     EXPECT_EQ(List()->geometry(), QRect(20, 88, 380, 153));
     EXPECT_EQ(window->Panel_TerminInfo()->geometry(), QRect(20, 88, 380, 153));
     EXPECT_EQ(window->Button_Close()->geometry(), QRect(160, 257, 100, 24));
-    EXPECT_EQ(window->Button_Close()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(window->Button_Close()->Caption(), QStringLiteral("OK"));
+    EXPECT_EQ(window->Button_Close()->Style(), TVistaButtonStyle::sBLUE);
+    EXPECT_FALSE(window->Button_Close()->ShowFrame());
+    EXPECT_FALSE(window->Button_Close()->RoundEdge());
     EXPECT_EQ(window->LinkLabel_CloseInfo()->text(), QStringLiteral("Zurück zur Übersicht"));
     EXPECT_TRUE(ListVisible());
     EXPECT_FALSE(window->DetailsVisible());

@@ -1,5 +1,7 @@
-// kit_gallery <folder> [yyyy-mm-dd]: writes pictures of the styled list and both month calendar
-// configurations, each also enlarged three times, with "today" pinned to the given date.
+// kit_gallery <folder> [yyyy-mm-dd]: writes pictures of the styled list, the tab strip, buttons and
+// check boxes in their named states and both month calendar configurations, each also enlarged
+// three times, with "today" pinned to the given date.
+#include "GalleryTabsButtons.h"
 #include "controls/calendar/KalenderClock.h"
 #include "controls/calendar/ZelvoMonthCalendar.h"
 #include "controls/calendar/ZelvoMonthCalendarConfig.h"
@@ -118,5 +120,6 @@ int main(int argc, char** argv)
         Focus(calendar, true);
         ok &= Save(calendar, dir, QStringLiteral("month_default_focused"));
     }
+    ok &= SaveTabsAndButtons(dir);
     return ok ? 0 : 1;
 }
