@@ -1,7 +1,5 @@
 #include "kalender/KalenderNavigation.h"
 
-#include "store/FormatSettings.h"
-
 TNavigationHints NavigationHints(TermKal::TKalenderMode mode)
 {
     if (mode == TermKal::kmWoche)
@@ -19,13 +17,4 @@ QDateTime StepKalenderDatum(const QDateTime& datum, TermKal::TKalenderMode mode,
     // Beyond the years 1 to 9999 no date can be shown or stored: the calendar stays where it is.
     const int year = moved.date().year();
     return moved.isValid() && year >= 1 && year <= 9999 ? moved : datum;
-}
-
-QString StatusDateText(const QDateTime& now)
-{
-    int weekYear = 0;
-    const int week = now.date().weekNumber(&weekYear);
-    return FormatDateTime(QStringLiteral("dddd, dd. mmmm yyyy"), now.date())
-         + QStringLiteral("  (%1. KW)").arg(week)
-         + QStringLiteral("  ") + FormatDateTime(QStringLiteral("hh:nn"), now.time()) + QStringLiteral(" Uhr");
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Date steps, hints and the status text of the main window, as plain functions.
+// Date steps and hints of the main window, as plain functions.
 #include "controls/calendar/TerminKalenderTypes.h"
 
 #include <QDateTime>
@@ -18,9 +18,6 @@ TNavigationHints NavigationHints(TermKal::TKalenderMode mode);
 // the day of the month and clamps it to the last day of a shorter month. A step out of the years
 // 1 to 9999 gives the date back unchanged.
 QDateTime StepKalenderDatum(const QDateTime& datum, TermKal::TKalenderMode mode, int direction);
-
-// Right end of the status bar: "Montag, 05. Mai 2025  (19. KW)  14:30 Uhr".
-QString StatusDateText(const QDateTime& now);
 
 // Left edge of the month calendar centred in its panel; 0 when the panel is narrower.
 constexpr int MonthCalendarLeft(int panelWidth, int calendarWidth)

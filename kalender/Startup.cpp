@@ -1,5 +1,6 @@
 #include "kalender/Startup.h"
 
+#include "controls/kit/ZelvoHintManager.h"
 #include "kalender/Agenda.h"
 #include "kalender/CommandLine.h"
 #include "kalender/DatabaseSetup.h"
@@ -144,6 +145,8 @@ int RunDizavove(int argc, char** argv)
         InstallStderrMessageHandler();
     else
         InstallWidgetMessageHandler();
+    // Every tool tip of the program shows in the kit's hint window.
+    InstallZelvoHintWindow();
 
     // A logout or Ctrl+C ends the run like the close box: the settings are still written. Leaving
     // every event loop also ends a modal dialog or message box that is open at that moment.

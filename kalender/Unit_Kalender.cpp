@@ -7,14 +7,16 @@
 #include "controls/calendar/ZelvoTerminKalender.h"
 #include "controls/kit/ColorConv.h"
 #include "controls/kit/KitFont.h"
+#include "controls/kit/VistaGradPanel.h"
 #include "controls/kit/ZelvoDsgListBox.h"
+#include "controls/kit/ZelvoMenuDesigner.h"
+#include "controls/kit/ZelvoSnapLine.h"
+#include "controls/kit/ZelvoToolBar.h"
 #include "kalender/GruppenPainting.h"
-#include "kalender/KalenderGradPanel.h"
+#include "kalender/KalenderActions.h"
 #include "kalender/KalenderLoad.h"
 #include "kalender/KalenderNavigation.h"
-#include "kalender/KalenderSnapLine.h"
 #include "kalender/Settings.h"
-#include "kalender/ToolBarIcons.h"
 #include "kalender/Unit_Var.h"
 #include "platform/HelpWindow.h"
 #include "platform/IniFile.h"
@@ -25,9 +27,9 @@
 #include "store/MessageDlg.h"
 #include "store/SQLiteTable3.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -55,11 +57,18 @@ QWidget* MakePanel(QWidget* parent)
     return panel;
 }
 
-TKalenderGradPanel* MakeCaptionPanel(const QString& caption, QWidget* parent)
+// "Gruppen" and "Heute" above the two lists.
+TVistaGradPanel* MakeCaptionPanel(const QString& caption, QWidget* parent)
 {
-    auto* panel = new TKalenderGradPanel(caption, parent);
-    panel->SetColors(KalenderColor::TitleFrom, KalenderColor::TitleTo, KalenderColor::Frame, KalenderColor::TitleText);
+    auto* panel = new TVistaGradPanel(parent);
+    panel->SetCaption(caption);
+    panel->SetGradStyle(TGradStyle::gsDEFAULT);
+    panel->SetColors(KalenderColor::TitleFrom, KalenderColor::TitleTo, KalenderColor::Frame);
+    panel->SetGradOrientation(TGradOrientation::goLeftToRigth);
     panel->SetLines(true, true, true, false);
+    panel->SetFont(KitFont(10));
+    panel->SetFontColor(KalenderColor::TitleText);
+    panel->setFixedHeight(21);
     return panel;
 }
 
@@ -101,10 +110,10 @@ private:
     std::function<bool(QKeyEvent*)> FHandler;
 };
 
-void SetEnabledIfDiffers(QToolButton* button, bool enabled)
+void SetEnabledIfDiffers(QAction* action, bool enabled)
 {
-    if (button->isEnabled() != enabled)
-        button->setEnabled(enabled);
+    if (action->isEnabled() != enabled)
+        action->setEnabled(enabled);
 }
 } // namespace
 
@@ -119,7 +128,9 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    ZelvoToolBar_Kalender = MakePanel(this);
+    FActions = new TKalenderActions(this);
+    ZelvoMenuDesigner1 = new TZelvoMenuDesigner(this);
+    ZelvoToolBar_Kalender = new TZelvoToolBar(this);
     ZelvoToolBar_Kalender->setObjectName(QStringLiteral("ZelvoToolBar_Kalender"));
     ZelvoToolBar_Kalender->setFixedHeight(30);
     CreateToolBar();
@@ -182,7 +193,13 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     ZelvoMonthCalendar1 = new TZelvoMonthCalendar(Panel_MC);
     ConfigureMainWindowMonthCalendar(*ZelvoMonthCalendar1);
     ZelvoMonthCalendar1->move(0, 5);
-    ZelvoSnapLine_MC = new TKalenderSnapLine(Panel_MC);
+    ZelvoSnapLine_MC = new TZelvoSnapLine(Panel_MC);
+    ZelvoSnapLine_MC->SetAlignSnap(TSnapAlign::alTop);
+    ZelvoSnapLine_MC->SetSnapSize(8);
+    ZelvoSnapLine_MC->SetSnapStyle(TSnapLineStyle::slWindows7);
+    ZelvoSnapLine_MC->SetLines(true, true, false, true);
+    ZelvoSnapLine_MC->SetHints(QStringLiteral("Monatskalender einblenden (F12)"),
+                               QStringLiteral("Monatskalender ausblenden (F12)"));
     ZelvoSnapLine_MC->raise();
     Panel_MC->installEventFilter(this);
     auto* mcLayout = new QVBoxLayout(Panel_MC);
@@ -213,10 +230,18 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     backLayout->setContentsMargins(0, 0, 0, 0);
     backLayout->addWidget(Splitter_Kalender);
 
-    GradPanel_Status = new TKalenderGradPanel(QString(), this);
-    GradPanel_Status->SetColors(KalenderColor::HeaderFrom, KalenderColor::HeaderTo, KalenderColor::Frame, 0x5B391E);
-    GradPanel_Status->SetVertical(true);
-    GradPanel_Status->SetShowStatus(true);
+    GradPanel_Status = new TVistaGradPanel(this);
+    GradPanel_Status->SetCaption(QString());
+    GradPanel_Status->SetGradStyle(TGradStyle::gsDEFAULT);
+    GradPanel_Status->SetColors(KalenderColor::HeaderFrom, KalenderColor::HeaderTo, KalenderColor::Frame);
+    GradPanel_Status->SetGradOrientation(TGradOrientation::goTopToBottom);
+    GradPanel_Status->SetFont(KitFont(10));
+    GradPanel_Status->SetFontColor(0x5B391E);
+    GradPanel_Status->setFixedHeight(21);
+    GradPanel_Status->SetNowProvider(KalenderNow);
+    GradPanel_Status->SetShowDate(true);
+    GradPanel_Status->SetShowKW(true);
+    GradPanel_Status->SetShowTime(true);
 
     auto* formLayout = new QVBoxLayout(this);
     formLayout->setContentsMargins(0, 0, 0, 0);
@@ -253,79 +278,34 @@ TForm_Kalender::~TForm_Kalender()
 
 void TForm_Kalender::CreateToolBar()
 {
-    auto* layout = new QHBoxLayout(ZelvoToolBar_Kalender);
-    layout->setContentsMargins(2, 1, 2, 1);
-    layout->setSpacing(1);
+    ZelvoToolBar_Kalender->SetMenuDesigner(ZelvoMenuDesigner1);
+    for (QAction* action : FActions->ToolBarOrder()) {
+        if (!action) {
+            ZelvoToolBar_Kalender->addSeparator();
+            continue;
+        }
+        ZelvoToolBar_Kalender->addAction(action);
+        ZelvoToolBar_Kalender->ButtonFor(action)->setObjectName(action->objectName());
+    }
     using F = TForm_Kalender;
-    TB_Gruppe_Add = AddToolButton("TB_Gruppe_Add", "Neu", "Neue Gruppe hinzufügen", "gruppe_add", &F::Unavailable);
-    TB_Gruppe_Edit = AddToolButton("TB_Gruppe_Edit", "Bearbeiten", "Gewählte Gruppe bearbeiten", "gruppe_edit",
-                                   &F::Unavailable);
-    TB_Gruppe_Delete = AddToolButton("TB_Gruppe_Delete", "Entfernen", "Gewählte Gruppe entfernen", "gruppe_delete",
-                                     &F::Unavailable);
-    AddToolSeparator();
-    TB_Termin_New = AddToolButton("TB_Termin_New", "Neuer Termin", "Neuen Termin hinzufügen", "termin_new",
-                                  &F::Unavailable);
-    AddToolSeparator();
-    const TNavigationHints hints = NavigationHints(TermKal::kmMonat);
-    TB_Back = AddToolButton("TB_Back", "Zurück", hints.Back, "back", &F::TB_BackClick);
-    TB_Now = AddToolButton("TB_Now", "Heute", hints.Now, "now", &F::TB_NowClick);
-    TB_Next = AddToolButton("TB_Next", "Vor", hints.Next, "next", &F::TB_NextClick);
-    AddToolSeparator();
-    TB_Woche = AddToolButton("TB_Woche", "Woche", "Wochenansicht (F5)", "woche", &F::TB_WocheClick);
-    TB_Monat = AddToolButton("TB_Monat", "Monat", "Monatsansicht (F6)", "monat", &F::TB_MonatClick);
-    TB_Woche->setCheckable(true);
-    TB_Monat->setCheckable(true);
-    TB_Monat->setChecked(true);
-    AddToolSeparator();
-    TB_Search = AddToolButton("TB_Search", "Suchen", "Termine suchen (F7)", "search", &F::Unavailable);
-    AddToolSeparator();
-    TB_Print = AddToolButton("TB_Print", "Drucken", "Dizavove drucken (F8)", "print", &F::Unavailable);
-    TB_HTML = AddToolButton("TB_HTML", "Webeite", "Webseite erstellen", "html", &F::Unavailable);
-    AddToolSeparator();
-    TB_Config = AddToolButton("TB_Config", "Einstellungen", "Einstellungen (F9)", "config", &F::Unavailable);
-    TB_Backup = AddToolButton("TB_Backup", "Backup", "Datensicherung (F10)", "backup", &F::Unavailable);
-    AddToolSeparator();
-    TB_Help = AddToolButton("TB_Help", "Hilfe", "Hilfe (F1)", "help", &F::TB_HelpClick);
-    TB_Info = AddToolButton("TB_Info", "Info", "Information (F11)", "info", &F::Unavailable);
-    AddToolSeparator();
-    TB_Close = AddToolButton("TB_Close", "Beenden", "Programm beenden", "close", &F::TB_CloseClick);
-    layout->addStretch(1);
-
-    for (QToolButton* button : {TB_Gruppe_Add, TB_Gruppe_Edit, TB_Gruppe_Delete, TB_Termin_New, TB_Search,
-                                TB_Print, TB_HTML, TB_Config, TB_Backup, TB_Info})
-        button->setEnabled(false);
-}
-
-QToolButton* TForm_Kalender::AddToolButton(const QString& name, const QString& caption, const QString& hint,
-                                           const QString& icon, void (TForm_Kalender::*handler)())
-{
-    auto* button = new QToolButton(ZelvoToolBar_Kalender);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setToolTip(hint);
-    button->setIcon(KalenderToolIcon(icon));
-    button->setIconSize(QSize(24, 24));
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    button->setAutoRaise(true);
-    button->setFixedSize(28, 28);
-    button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QToolButton::clicked, this, handler);
-    ZelvoToolBar_Kalender->layout()->addWidget(button);
-    return button;
-}
-
-void TForm_Kalender::AddToolSeparator()
-{
-    auto* line = new QFrame(ZelvoToolBar_Kalender);
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setFixedSize(6, 22);
-    ZelvoToolBar_Kalender->layout()->addWidget(line);
+    using C = TKalenderCommand;
+    const std::pair<C, void (F::*)()> handlers[] = {
+        {C::Back, &F::TB_BackClick},   {C::Now, &F::TB_NowClick},     {C::Next, &F::TB_NextClick},
+        {C::Woche, &F::TB_WocheClick}, {C::Monat, &F::TB_MonatClick}, {C::Help, &F::TB_HelpClick},
+        {C::Close, &F::TB_CloseClick}, {C::MonthCalendar, &F::ZelvoSnapLine_MCClick},
+    };
+    for (const auto& [command, handler] : handlers)
+        connect(FActions->Get(command), &QAction::triggered, this, handler);
+    // Commands whose dialogs are not part of the program yet.
+    for (C command : {C::Gruppe_Add, C::Gruppe_Edit, C::Gruppe_Delete, C::Termin_New, C::Search, C::Print, C::HTML,
+                      C::Config, C::Backup, C::Info})
+        FActions->Get(command)->setEnabled(false);
 }
 
 QToolButton* TForm_Kalender::ToolButton(const QString& name) const
 {
-    return ZelvoToolBar_Kalender->findChild<QToolButton*>(name, Qt::FindDirectChildrenOnly);
+    QAction* action = FActions->Named(name);
+    return action ? ZelvoToolBar_Kalender->ButtonFor(action) : nullptr;
 }
 
 void TForm_Kalender::FormCreate()
@@ -573,8 +553,8 @@ void TForm_Kalender::GotoDatum(const QDateTime& datum)
 
 void TForm_Kalender::ChangeKalenderMode(TermKal::TKalenderMode mode)
 {
-    TB_Woche->setChecked(mode == TermKal::kmWoche);
-    TB_Monat->setChecked(mode == TermKal::kmMonat);
+    FActions->Get(TKalenderCommand::Woche)->setChecked(mode == TermKal::kmWoche);
+    FActions->Get(TKalenderCommand::Monat)->setChecked(mode == TermKal::kmMonat);
     ZelvoTerminKalender1->SetKalenderMode(mode);
     GotoDatum(ZelvoTerminKalender1->Datum());
 }
@@ -582,9 +562,9 @@ void TForm_Kalender::ChangeKalenderMode(TermKal::TKalenderMode mode)
 void TForm_Kalender::ZelvoTerminKalender1ChangeMode()
 {
     const TNavigationHints hints = NavigationHints(ZelvoTerminKalender1->KalenderMode());
-    TB_Back->setToolTip(hints.Back);
-    TB_Now->setToolTip(hints.Now);
-    TB_Next->setToolTip(hints.Next);
+    FActions->Get(TKalenderCommand::Back)->setToolTip(hints.Back);
+    FActions->Get(TKalenderCommand::Now)->setToolTip(hints.Now);
+    FActions->Get(TKalenderCommand::Next)->setToolTip(hints.Next);
 }
 
 void TForm_Kalender::ZelvoTerminKalender1DatumChange(const QDateTime& datum)
@@ -646,11 +626,17 @@ void TForm_Kalender::TB_CloseClick()
     close();
 }
 
+void TForm_Kalender::ZelvoSnapLine_MCClick()
+{
+    ZelvoSnapLine_MC->DoClick();
+}
+
 void TForm_Kalender::Timer1Timer()
 {
-    SetEnabledIfDiffers(TB_Gruppe_Edit, GruppenDialogReady && ListBox_Gruppen->ItemIndex() >= 0);
-    SetEnabledIfDiffers(TB_Gruppe_Delete, GruppenDialogReady && ListBox_Gruppen->ItemIndex() >= 0);
-    SetEnabledIfDiffers(TB_Termin_New, TerminDialogReady && ListBox_Gruppen->count() > 0);
+    const bool selected = ListBox_Gruppen->ItemIndex() >= 0;
+    SetEnabledIfDiffers(FActions->Get(TKalenderCommand::Gruppe_Edit), GruppenDialogReady && selected);
+    SetEnabledIfDiffers(FActions->Get(TKalenderCommand::Gruppe_Delete), GruppenDialogReady && selected);
+    SetEnabledIfDiffers(FActions->Get(TKalenderCommand::Termin_New), TerminDialogReady && ListBox_Gruppen->count() > 0);
 }
 
 bool TForm_Kalender::FormKeyDown(QKeyEvent* event)
@@ -658,29 +644,12 @@ bool TForm_Kalender::FormKeyDown(QKeyEvent* event)
     // No Ctrl combination reaches any control of the window.
     if (event->modifiers() & Qt::ControlModifier)
         return true;
-    auto run = [](QToolButton* button) {
-        if (button->isEnabled())
-            button->click();
-        return true;
-    };
-    switch (event->key()) {
-    case Qt::Key_F1: return run(TB_Help);
-    case Qt::Key_F2: return run(TB_Back);
-    case Qt::Key_F3: return run(TB_Now);
-    case Qt::Key_F4: return run(TB_Next);
-    case Qt::Key_F5: return run(TB_Woche);
-    case Qt::Key_F6: return run(TB_Monat);
-    case Qt::Key_F7: return run(TB_Search);
-    case Qt::Key_F8: return run(TB_Print);
-    case Qt::Key_F9: return run(TB_Config);
-    case Qt::Key_F10: return run(TB_Backup);
-    case Qt::Key_F11: return run(TB_Info);
-    case Qt::Key_F12:
-        ZelvoSnapLine_MC->DoClick();
-        return true;
-    default:
+    QAction* action = FActions->ForKey(event->key());
+    if (!action)
         return false;
-    }
+    // The key is the command's even while the command is disabled.
+    TKalenderActions::Run(action);
+    return true;
 }
 
 // ---- panels

@@ -7,12 +7,16 @@
 #include <QStringList>
 #include <QWidget>
 
+class QAction;
 class QSplitter;
 class QTimer;
 class QToolButton;
-class TKalenderGradPanel;
-class TKalenderSnapLine;
+class TKalenderActions;
+class TVistaGradPanel;
 class TZelvoDsgListBox;
+class TZelvoMenuDesigner;
+class TZelvoSnapLine;
+class TZelvoToolBar;
 class TZelvoMonthCalendar;
 class TZelvoTerminKalender;
 struct TOwnerDrawState;
@@ -62,8 +66,10 @@ public:
     TZelvoDsgListBox* HeuteList() const { return ListBox_Heute; }
     TZelvoTerminKalender* TerminKalender() const { return ZelvoTerminKalender1; }
     TZelvoMonthCalendar* MonthCalendar() const { return ZelvoMonthCalendar1; }
-    TKalenderGradPanel* StatusPanel() const { return GradPanel_Status; }
-    TKalenderSnapLine* SnapLine() const { return ZelvoSnapLine_MC; }
+    TVistaGradPanel* StatusPanel() const { return GradPanel_Status; }
+    TZelvoSnapLine* SnapLine() const { return ZelvoSnapLine_MC; }
+    TZelvoToolBar* ToolBar() const { return ZelvoToolBar_Kalender; }
+    TKalenderActions* Actions() const { return FActions; }
     QWidget* MonthCalendarPanel() const { return Panel_MC; }
     // The tool button of that name (TB_Back ...), nullptr for an unknown name.
     QToolButton* ToolButton(const QString& name) const;
@@ -81,9 +87,6 @@ protected:
 
 private:
     void CreateToolBar();
-    QToolButton* AddToolButton(const QString& name, const QString& caption, const QString& hint,
-                               const QString& icon, void (TForm_Kalender::*handler)());
-    void AddToolSeparator();
 
     bool FormKeyDown(QKeyEvent* event);
     void Timer1Timer();
@@ -94,7 +97,7 @@ private:
     void TB_MonatClick();
     void TB_HelpClick();
     void TB_CloseClick();
-    void Unavailable() {}
+    void ZelvoSnapLine_MCClick();
 
     void ListBox_GruppenDrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state);
     void ListBox_GruppenMouseUp(QPoint position);
@@ -111,39 +114,24 @@ private:
     void UpdateStatus();
     void ApplySplitterSizes();
 
-    QWidget* ZelvoToolBar_Kalender;
-    QToolButton* TB_Gruppe_Add = nullptr;
-    QToolButton* TB_Gruppe_Edit = nullptr;
-    QToolButton* TB_Gruppe_Delete = nullptr;
-    QToolButton* TB_Termin_New = nullptr;
-    QToolButton* TB_Back = nullptr;
-    QToolButton* TB_Now = nullptr;
-    QToolButton* TB_Next = nullptr;
-    QToolButton* TB_Woche = nullptr;
-    QToolButton* TB_Monat = nullptr;
-    QToolButton* TB_Search = nullptr;
-    QToolButton* TB_Print = nullptr;
-    QToolButton* TB_HTML = nullptr;
-    QToolButton* TB_Config = nullptr;
-    QToolButton* TB_Backup = nullptr;
-    QToolButton* TB_Help = nullptr;
-    QToolButton* TB_Info = nullptr;
-    QToolButton* TB_Close = nullptr;
+    TKalenderActions* FActions;
+    TZelvoMenuDesigner* ZelvoMenuDesigner1;
+    TZelvoToolBar* ZelvoToolBar_Kalender;
     QWidget* Panel_Back;
     QSplitter* Splitter_Kalender;
     QWidget* Panel_Gruppen;
     QSplitter* Splitter_Gruppen;
-    TKalenderGradPanel* VCap_Gruppen;
+    TVistaGradPanel* VCap_Gruppen;
     TZelvoDsgListBox* ListBox_Gruppen;
     QWidget* Panel_Heute;
-    TKalenderGradPanel* GradPanel_Heute;
+    TVistaGradPanel* GradPanel_Heute;
     TZelvoDsgListBox* ListBox_Heute;
     QWidget* Panel_MC;
-    TKalenderSnapLine* ZelvoSnapLine_MC;
+    TZelvoSnapLine* ZelvoSnapLine_MC;
     TZelvoMonthCalendar* ZelvoMonthCalendar1;
     QWidget* Panel_Kalender;
     TZelvoTerminKalender* ZelvoTerminKalender1;
-    TKalenderGradPanel* GradPanel_Status;
+    TVistaGradPanel* GradPanel_Status;
     QTimer* Timer1;
     QObject* FKeyPreview = nullptr;
 

@@ -5,7 +5,7 @@
 #include "controls/kit/VistaQuadButton.h"
 #include "controls/kit/ZelvoDsgListBox.h"
 #include "controls/kit/ZelvoDsgMemo.h"
-#include "reminder/LinkLabel.h"
+#include "controls/kit/ZelvoLinkLabel.h"
 #include "reminder/ReminderDetails.h"
 #include "reminder/ReminderItemPainter.h"
 #include "reminder/ReminderSelection.h"
@@ -91,10 +91,11 @@ TDLG_Nudora::TDLG_Nudora(TSQLiteDatabase* database, QWidget* parent)
     FMemo->setFocusPolicy(Qt::NoFocus);
     FMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    FLinkClose = new TNudoraLinkLabel(QStringLiteral("Zurück zur Übersicht"), 0x77561E, FPanel);
+    FLinkClose = new TZelvoLinkLabel(QStringLiteral("Zurück zur Übersicht"), FPanel);
+    FLinkClose->SetFontColor(0x77561E);
     FLinkClose->setObjectName(QStringLiteral("LinkLabel_CloseInfo"));
     FLinkClose->setGeometry(245, 125, 120, 16);
-    connect(FLinkClose, &TNudoraLinkLabel::clicked, this, [this] { LinkLabel_CloseInfoClick(); });
+    connect(FLinkClose, &TZelvoLinkLabel::clicked, this, [this] { LinkLabel_CloseInfoClick(); });
 
     FPanel->hide();
     FButtonClose->setFocus();

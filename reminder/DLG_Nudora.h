@@ -8,7 +8,7 @@
 class QFrame;
 class QLabel;
 class TVistaQuadButton;
-class TNudoraLinkLabel;
+class TZelvoLinkLabel;
 class TScreenImage;
 class TSQLiteDatabase;
 class TZelvoDsgListBox;
@@ -47,7 +47,7 @@ public:
     QLabel* Label_Datum() const { return FLabelDatum; }
     QLabel* Label_Bezeichnung() const { return FLabelBezeichnung; }
     TZelvoDsgMemo* Memo_Beschreibung() const { return FMemo; }
-    TNudoraLinkLabel* LinkLabel_CloseInfo() const { return FLinkClose; }
+    TZelvoLinkLabel* LinkLabel_CloseInfo() const { return FLinkClose; }
     TVistaQuadButton* Button_Close() const { return FButtonClose; }
     TScreenImage* Image_Screen() const { return FImage; }
 
@@ -71,5 +71,5 @@ private:
     QLabel* FLabelDatum;
     QLabel* FLabelBezeichnung;
     TZelvoDsgMemo* FMemo;
-    TNudoraLinkLabel* FLinkClose;
+    TZelvoLinkLabel* FLinkClose;
 };

@@ -1,4 +1,5 @@
 // Nudora: looks once for due reminders and shows them with an alarm, or ends silently.
+#include "controls/kit/ZelvoHintManager.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "platform/Sound.h"
@@ -46,6 +47,7 @@ int RunWindow(int argc, char** argv, const TNudoraOptions& options)
     QApplication::setApplicationDisplayName(QString::fromUtf8(NudoraTitle));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/nudora/nudora-icon-64.png")));
     InstallWidgetMessageHandler();
+    InstallZelvoHintWindow();
 
     TSingleInstance instance(QString::fromUtf8(NudoraTitle));
     // A lock file that cannot be opened at all tells nothing about another copy: go on.

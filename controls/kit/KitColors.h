@@ -3,6 +3,9 @@
 // start values and style tables from here; ColorConv.h turns them into QColor when painting.
 #include "store/TColor.h"
 
+// The ribbon look's styles, shared by the tab strip and the ribbon pop-up menu.
+enum class TZelvoRibbonStyle { rsSilver, rsBlack, rsOffice2010, rsWindows7, rsSymphony };
+
 namespace KitColor {
 
 inline constexpr TColor White = 0xFFFFFF;
@@ -159,6 +162,16 @@ inline constexpr TSnapScheme Windows7{0xFCF5EC, 0xEACDB5, 0xF9E9D5, 0xE3BE9F, 0x
 
 enum class TDSGStyle { dsStandard, dsWindows7, dsFlat };
 
+constexpr TColor DsgBorderColor = 0xC2AE9F; // flat frame of the list box and the memo
+
+// The common item painting of every list: bar gradient by selection and focus.
+struct TListItemBar {
+    TColor top, bottom;
+};
+constexpr TListItemBar ListItemBarFocused{0xFBF3E5, 0xF7E5C6};
+constexpr TListItemBar ListItemBarSelected{0xEBEBEB, 0xDDDDDD};
+constexpr TListItemBar ListItemBarNormal{0xFFFFFF, 0xFFFFFF};
+
 struct TListStyleColors {
     TColor bar1, bar2, selected1, selected2, focused1, focused2, line, lineFocused, mods1, mods2;
 };
@@ -177,8 +190,6 @@ constexpr TListStyleColors ListStyleColors(TDSGStyle style)
 }
 
 // ---- Ribbon tab strip (ZelvoRibbonTabsControl, ZelvoRibbonStyles)
-
-enum class TZelvoRibbonStyle { rsSilver, rsBlack, rsOffice2010, rsWindows7, rsSymphony };
 
 struct TRibbonTabsStyleColors {
     TColor TabInactive1, TabInactive2, TabHover1, TabHover2, TabActive1, TabActive2;
@@ -275,6 +286,8 @@ constexpr TColor VistaDisabledCaption = 0x808080;
 // ---- Check box (VistaQuadCheckBox)
 
 enum class TVistaCheckStyle { sBLUE, sGRAY };
+
+constexpr TColor VistaCheckFontColor = 0x000000;
 
 struct TVistaCheckColors {
     TColor top, bottom, frame, focus, hover, mark;

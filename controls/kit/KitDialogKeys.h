@@ -9,6 +9,8 @@
 // line break, an open combo pop-up or date drop-down keeps Enter and Escape, and a focused kit
 // button clicks itself on Enter. Keys with Shift, Ctrl or Alt are never taken. A disabled
 // Default or Cancel button still takes its key (and does nothing), as the window would.
+// The key only clicks: a dialog binds its Cancel button's OnClick to reject() (or its own
+// handler), since QDialog's own Escape handling no longer sees the key.
 class QWidget;
 class TVistaQuadButton;
 

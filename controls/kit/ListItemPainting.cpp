@@ -1,6 +1,7 @@
 #include "controls/kit/ListItemPainting.h"
 
 #include "controls/kit/ColorConv.h"
+#include "controls/kit/KitColors.h"
 #include "controls/kit/TextFit.h"
 
 #include <QLinearGradient>
@@ -8,11 +9,9 @@
 
 std::pair<TColor, TColor> ListItemGradient(TOwnerDrawState state)
 {
-    if (state.Selected && state.ListFocused)
-        return {0xFBF3E5, 0xF7E5C6};
-    if (state.Selected)
-        return {0xEBEBEB, 0xDDDDDD};
-    return {0xFFFFFF, 0xFFFFFF};
+    const TListItemBar bar = state.Selected ? (state.ListFocused ? ListItemBarFocused : ListItemBarSelected)
+                                            : ListItemBarNormal;
+    return {bar.top, bar.bottom};
 }
 
 QRect ListItemTextRect(const QRect& itemRect)

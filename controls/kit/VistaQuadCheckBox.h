@@ -81,7 +81,7 @@ private:
     bool FEnabled = true;
     bool FAutosize = true;
     bool FTabStop = true;
-    TColor FFontColor = 0x000000;
+    TColor FFontColor = VistaCheckFontColor;
     bool FHover = false;
     bool FPressed = false;
     bool FFocused = false;

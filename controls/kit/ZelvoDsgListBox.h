@@ -77,7 +77,7 @@ private:
 
     TListColors* FListColors;
     TDrawItemEvent FOnDrawItem;
-    TColor FBorderColor = 0xC2AE9F;
+    TColor FBorderColor = DsgBorderColor;
     TBorderStyle FBorderStyle = TBorderStyle::bsNone; // the platform border is off
     bool FSelBold = true;
     bool FDrawMods = true;

@@ -1,5 +1,5 @@
 #pragma once
-#include "store/TColor.h"
+#include "controls/kit/KitColors.h"
 
 #include <QPlainTextEdit>
 
@@ -16,5 +16,5 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    TColor FBorderColor = 0xC2AE9F;
+    TColor FBorderColor = DsgBorderColor;
 };

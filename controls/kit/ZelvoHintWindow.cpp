@@ -13,7 +13,20 @@
 
 namespace {
 constexpr int MaxHintWidth = 400;
-constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+// Only text wider than the widest hint is wrapped: a line that fits stays one line even where the
+// layout's fractional widths exceed the rounded advance.
+int TextFlags(bool wrap)
+{
+    return Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
+}
+
+int WidestLine(const QFontMetrics& fm, const QString& plain)
+{
+    int widest = 0;
+    for (const QString& line : plain.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
 } // namespace
 
 QString HintPlainText(const QString& text)
@@ -77,12 +90,10 @@ QRect TZelvoHintWindow::TextRect(const QString& text) const
 {
     const QFontMetrics fm(font());
     const QString plain = HintPlainText(text);
-    int widest = 0;
-    for (const QString& line : plain.split(QLatin1Char('\n')))
-        widest = std::max(widest, fm.horizontalAdvance(line));
+    const int widest = WidestLine(fm, plain);
     const int w = std::min(widest + 8, MaxHintWidth);
     const QRect bounds(QPoint(4, 4), QPoint(w - 4 - 1, 4 + 10000));
-    const QRect measured = fm.boundingRect(bounds, TextFlags, plain);
+    const QRect measured = fm.boundingRect(bounds, TextFlags(widest + 8 > MaxHintWidth), plain);
     // Unwrapped lines are as wide as their advance, as the layouts measure text everywhere.
     const int right = widest + 8 <= MaxHintWidth ? 4 + widest - 1 : measured.right();
     return {QPoint(4, 4), QPoint(std::max(right, 3), std::max(measured.bottom(), 3))};
@@ -123,7 +134,8 @@ void TZelvoHintWindow::paintEvent(QPaintEvent*)
     FillVerticalGradient(painter, rect(), FHintColor1, FHintColor2);
     painter.setFont(font());
     painter.setPen(ToQColor(FHintFontColor));
-    painter.drawText(TextRect(FCaption), TextFlags, FCaption);
+    const bool wrap = WidestLine(QFontMetrics(font()), FCaption) + 8 > MaxHintWidth;
+    painter.drawText(TextRect(FCaption).adjusted(0, 0, wrap ? 0 : 8, 0), TextFlags(wrap), FCaption);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(ToQColor(FHintLineColor), 0));
     painter.setBrush(Qt::NoBrush);

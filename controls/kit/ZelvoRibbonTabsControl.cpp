@@ -382,17 +382,12 @@ void TZelvoRibbonTabsControl::paintEvent(QPaintEvent*)
     painter.setPen(ToQColor(c.TabFrameActive));
     painter.drawLine(0, StripHeight - 1, width() - 1, StripHeight - 1);
     // The active tab last: it covers the strip's bottom line and lies in front.
-    int active = -1;
-    for (size_t k = 0; k < FTabs.size(); ++k) {
-        if (FTabRects.size() <= k || FTabRects[k].isEmpty())
-            continue;
-        if (FTabs[k]->Active())
-            active = int(k);
-        else
-            FTabs[k]->Paint(painter, FTabRects[k]);
-    }
-    if (active >= 0)
-        FTabs[size_t(active)]->Paint(painter, FTabRects[size_t(active)]);
+    const int active = TabIndex();
+    for (int i = 0; i < FMenuTabs->Count(); ++i)
+        if (i != active && !tabRect(i).isEmpty())
+            Tab(i)->Paint(painter, tabRect(i));
+    if (active >= 0 && !tabRect(active).isEmpty())
+        Tab(active)->Paint(painter, tabRect(active));
 }
 
 void TZelvoRibbonTabsControl::resizeEvent(QResizeEvent* event)

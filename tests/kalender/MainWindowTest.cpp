@@ -5,11 +5,12 @@
 #include "controls/calendar/ZelvoMonthCalendar.h"
 #include "controls/calendar/ZelvoMonthCalendarItem.h"
 #include "controls/calendar/ZelvoTerminKalender.h"
+#include "controls/kit/KitFont.h"
+#include "controls/kit/VistaGradPanel.h"
 #include "controls/kit/ZelvoDsgListBox.h"
-#include "kalender/KalenderGradPanel.h"
+#include "controls/kit/ZelvoSnapLine.h"
 #include "kalender/KalenderLoad.h"
 #include "kalender/KalenderNavigation.h"
-#include "kalender/KalenderSnapLine.h"
 #include "kalender/Unit_Kalender.h"
 #include "kalender/Unit_Var.h"
 #include "platform/HelpWindow.h"
@@ -554,12 +555,18 @@ TEST_F(MainWindowTest, EveryActionReloadsExactlyAsOftenAsItShould)
 
 TEST_F(MainWindowTest, TheStatusTextSitsOneRowAboveTheCaption)
 {
-    EXPECT_EQ(StatusTextTopLeft(QSize(800, 21), QSize(300, 16)), QPoint(496, 1));
-    EXPECT_EQ(StatusTextTopLeft(QSize(600, 21), QSize(300, 15)), QPoint(296, 2));
+    EXPECT_EQ(StatusTextTopLeft(QSize(800, 21), 300, 16), QPoint(496, 1));
+    EXPECT_EQ(StatusTextTopLeft(QSize(600, 21), 300, 15), QPoint(296, 2));
 
-    TKalenderGradPanel panel(QStringLiteral("Region: Bayern"));
-    panel.SetColors(0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0x000000);
-    panel.SetShowStatus(true);
+    TVistaGradPanel panel;
+    panel.SetCaption(QStringLiteral("Region: Bayern"));
+    panel.SetGradStyle(TGradStyle::gsDEFAULT);
+    panel.SetColors(0xFFFFFF, 0xFFFFFF, 0xFFFFFF);
+    panel.SetFont(KitFont(10));
+    panel.SetNowProvider([] { return DefaultNow; });
+    panel.SetShowDate(true);
+    panel.SetShowKW(true);
+    panel.SetShowTime(true);
     panel.resize(800, 21);
     const QImage image = panel.grab().toImage();
     auto topInk = [&](int fromX, int toX) {

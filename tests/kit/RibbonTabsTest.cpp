@@ -3,6 +3,7 @@
 #include "controls/kit/ZelvoRibbonTabsControl.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -160,6 +161,29 @@ TEST_F(RibbonFixture, ActiveBoldOffPaintsTheActiveCaptionRegularButMeasuresItBol
     EXPECT_EQ(strip.tabRect(0).width(), width);
     EXPECT_GT(boldInk, regularInk);
     EXPECT_GT(regularInk, 0);
+}
+
+TEST_F(RibbonFixture, ImagesWidenTheirTabsAndShowWithoutTheirTopLeftColour)
+{
+    QPixmap symbol(16, 16);
+    symbol.fill(Qt::magenta); // the transparent colour
+    {
+        QPainter painter(&symbol);
+        painter.fillRect(4, 4, 8, 8, QColor(0x20, 0x80, 0x40));
+    }
+    const QList<QPixmap> images{QPixmap(), symbol};
+    strip.SetImages(&images);
+    EXPECT_EQ(strip.tabRect(0).width(), BoldWidth(QStringLiteral("Termindaten")));
+    const QRect r = strip.tabRect(1);
+    EXPECT_EQ(r.width(), BoldWidth(QStringLiteral("Wiederholung")) + 16);
+    // The symbol sits 3 below the tab's top, centred with the caption.
+    const QFontMetrics metrics(strip.MenuFont()->ToQFont());
+    const int s = r.width() / 2 - (metrics.horizontalAdvance(QStringLiteral("Wiederholung")) + 16 + 4) / 2;
+    const QImage image = Grab(strip);
+    EXPECT_EQ(PixelOf(image, r.left() + s + 8, r.top() + 3 + 8), RGBColor(0x20, 0x80, 0x40));
+    EXPECT_NE(PixelOf(image, r.left() + s + 1, r.top() + 3 + 1), RGBColor(0xFF, 0x00, 0xFF));
+    strip.SetImages(nullptr);
+    EXPECT_EQ(strip.tabRect(1).width(), BoldWidth(QStringLiteral("Wiederholung")));
 }
 
 TEST_F(RibbonFixture, NewItemsAreNamedByIndexAndDeletedOnesLoseTheirTab)

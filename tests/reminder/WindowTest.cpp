@@ -4,7 +4,7 @@
 #include "controls/kit/ZelvoDsgListBox.h"
 #include "controls/kit/ZelvoDsgMemo.h"
 #include "reminder/DLG_Nudora.h"
-#include "reminder/LinkLabel.h"
+#include "controls/kit/ZelvoLinkLabel.h"
 #include "reminder/ReminderDetails.h"
 #include "reminder/ReminderItemPainter.h"
 #include "reminder/ScreenImage.h"

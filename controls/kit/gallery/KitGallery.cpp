@@ -1,12 +1,13 @@
-// kit_gallery <folder> [yyyy-mm-dd]: writes pictures of the styled list, the tab strip, buttons and
-// check boxes in their named states and both month calendar configurations, each also enlarged
-// three times, with "today" pinned to the given date.
+// kit_gallery <folder> [yyyy-mm-dd]: writes pictures of the kit's controls in their states and of
+// both month calendar configurations, each also enlarged three times, with "today" pinned to the
+// given date.
 #include "GalleryTabsButtons.h"
 #include "controls/calendar/KalenderClock.h"
 #include "controls/calendar/ZelvoMonthCalendar.h"
 #include "controls/calendar/ZelvoMonthCalendarConfig.h"
 #include "controls/kit/ZelvoDsgListBox.h"
 #include "controls/kit/ZelvoDsgMemo.h"
+#include "controls/kit/gallery/KitGalleryPanels.h"
 #include "store/FormatSettings.h"
 
 #include <QApplication>
@@ -121,5 +122,8 @@ int main(int argc, char** argv)
         ok &= Save(calendar, dir, QStringLiteral("month_default_focused"));
     }
     ok &= SaveTabsAndButtons(dir);
+    ok &= RenderEditsHintsAndLinks(dir);
+    ok &= RenderMenusAndToolBar(dir);
+    ok &= RenderPanels(dir);
     return ok ? 0 : 1;
 }
