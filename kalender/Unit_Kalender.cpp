@@ -18,6 +18,7 @@
 #include "kalender/KalenderNavigation.h"
 #include "kalender/Settings.h"
 #include "kalender/Unit_Var.h"
+#include "kalender/dialogs/Unit_DLG_HTML.h"
 #include "platform/HelpWindow.h"
 #include "platform/IniFile.h"
 #include "platform/WaitCursor.h"
@@ -292,13 +293,13 @@ void TForm_Kalender::CreateToolBar()
     const std::pair<C, void (F::*)()> handlers[] = {
         {C::Back, &F::TB_BackClick},   {C::Now, &F::TB_NowClick},     {C::Next, &F::TB_NextClick},
         {C::Woche, &F::TB_WocheClick}, {C::Monat, &F::TB_MonatClick}, {C::Help, &F::TB_HelpClick},
-        {C::Close, &F::TB_CloseClick}, {C::MonthCalendar, &F::ZelvoSnapLine_MCClick},
+        {C::Close, &F::TB_CloseClick}, {C::MonthCalendar, &F::ZelvoSnapLine_MCClick}, {C::HTML, &F::TB_HTMLClick},
     };
     for (const auto& [command, handler] : handlers)
         connect(FActions->Get(command), &QAction::triggered, this, handler);
     // Commands whose dialogs are not part of the program yet.
-    for (C command : {C::Gruppe_Add, C::Gruppe_Edit, C::Gruppe_Delete, C::Termin_New, C::Search, C::Print, C::HTML,
-                      C::Config, C::Backup, C::Info})
+    for (C command : {C::Gruppe_Add, C::Gruppe_Edit, C::Gruppe_Delete, C::Termin_New, C::Search, C::Print, C::Config,
+                      C::Backup, C::Info})
         FActions->Get(command)->setEnabled(false);
 }
 
@@ -614,6 +615,13 @@ void TForm_Kalender::TB_WocheClick()
 void TForm_Kalender::TB_MonatClick()
 {
     ChangeKalenderMode(TermKal::kmMonat);
+}
+
+void TForm_Kalender::TB_HTMLClick()
+{
+    // The dialog changes only settings; nothing is reloaded.
+    TDLG_HTML dialog(this, FSettings, *ZelvoTerminKalender1);
+    dialog.exec();
 }
 
 void TForm_Kalender::TB_HelpClick()
