@@ -4,6 +4,7 @@
 #include "store/MessageDlg.h"
 #include "store/SQLiteTable3.h"
 #include "store/Schema.h"
+#include "store/TerminIndexes.h"
 
 bool OpenAndSetUpDatabase(const QString& fileName)
 {
@@ -33,6 +34,14 @@ bool OpenAndSetUpDatabase(const QString& fileName)
     } catch (const ESQLiteException&) {
         ShowError(QStringLiteral("Fehler beim Hinzufügen neuer Datenbankfelder! Das Programm wird beendet."));
         return false;
+    }
+
+    // Once on a file that lacks them (a large one takes a moment then). Without them the program
+    // reads the same rows, only slower, so a file that cannot take them (read-only, locked) is
+    // still used.
+    try {
+        CreateMissingTerminIndexes(db);
+    } catch (const ESQLiteException&) {
     }
 
     // Without the default group the program still runs, with an empty groups list.

@@ -5,6 +5,8 @@
 #include "store/SQLUtils.h"
 #include "store/SQLiteTable3.h"
 
+#include <QHash>
+
 namespace {
 // Only hours and minutes count, read as the window shows them.
 QTime ParseZeit(const QString& zeit)
@@ -21,11 +23,16 @@ bool IsFaultyZeit(const QString& zeit)
 
 TermKal::TTerminData TerminEntry(const TTerminRow& row, const QDate& datum, int intervall)
 {
+    return TerminEntry(row, datum, intervall, ParseZeit(row.Zeit));
+}
+
+TermKal::TTerminData TerminEntry(const TTerminRow& row, const QDate& datum, int intervall, const QTime& zeit)
+{
     TermKal::TTerminData entry;
     entry.ID = row.Termin_ID;
     entry.Source = row.Gruppe_ID;
     entry.Datum = datum;
-    entry.Zeit = ParseZeit(row.Zeit);
+    entry.Zeit = zeit;
     entry.GanzTag = SQLFlag(row.GanzTag);
     entry.Bezeichnung = row.Bezeichnung;
     entry.Farbe = SQLToColor(row.Farbe, 0);
@@ -38,12 +45,38 @@ TermKal::TTerminData TerminEntry(const TTerminRow& row, const QDate& datum, int 
 QString LoadKalenderEntries(TSQLiteDatabase& db, const QDate& From, const QDate& To, const QStringList& GroupIDs,
                             int Region, const TTerminSink& add)
 {
-    const std::vector<TTerminRow> rows = QueryRangeRows(db, From, To, GroupIDs);
+    // A month has thousands of rows but only a few dozen different times: each is read once.
+    QHash<QString, bool> faulty;
+    const auto isFaulty = [&faulty](const QString& zeit) {
+        auto known = faulty.constFind(zeit);
+        if (known == faulty.constEnd())
+            known = faulty.insert(zeit, IsFaultyZeit(zeit));
+        return known.value();
+    };
+    // A row without an entry in the period is needed only when its time is faulty (it stops the
+    // loading); the others are not read any further.
+    const auto needed = [&](const TTerminRow& row) {
+        if (isFaulty(row.Zeit))
+            return true;
+        bool found = false;
+        ForEachEntry(row, From, To, Region, [&](const QDate&, int) { found = true; });
+        return found;
+    };
+    const std::vector<TTerminRow> rows = TryQueryRangeRows(db, From, To, GroupIDs, needed).value_or(std::vector<TTerminRow>());
+    QHash<QString, QTime> times;
     for (const TTerminRow& row : rows) {
-        if (IsFaultyZeit(row.Zeit))
+        if (isFaulty(row.Zeit))
             return row.Termin_ID;
-        ForEachEntry(row, From, To, Region,
-                     [&](const QDate& datum, int intervall) { add(TerminEntry(row, datum, intervall)); });
+        // All entries of a row share everything but the day.
+        auto time = times.constFind(row.Zeit);
+        if (time == times.constEnd())
+            time = times.insert(row.Zeit, ParseZeit(row.Zeit));
+        TermKal::TTerminData entry = TerminEntry(row, QDate(), 0, time.value());
+        ForEachEntry(row, From, To, Region, [&](const QDate& datum, int intervall) {
+            entry.Datum = datum;
+            entry.Intervall = intervall != 0;
+            add(entry);
+        });
     }
     return QString();
 }

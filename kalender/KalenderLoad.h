@@ -21,6 +21,8 @@ bool IsFaultyZeit(const QString& zeit);
 // The entry of a row on Datum, as it goes to the calendar control; a series occurrence when
 // `intervall` is a repetition code (1..8).
 TermKal::TTerminData TerminEntry(const TTerminRow& row, const QDate& datum, int intervall);
+// The same with the row's time already read.
+TermKal::TTerminData TerminEntry(const TTerminRow& row, const QDate& datum, int intervall, const QTime& zeit);
 
 // Runs the range query for From..To restricted to the groups (plain identifiers; an empty list
 // selects nothing) and hands every entry of the rows to `add` in row order: a single appointment

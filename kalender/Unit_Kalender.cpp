@@ -548,6 +548,8 @@ void TForm_Kalender::GotoDatum(const QDateTime& datum)
 {
     if (FChangeLocked)
         return;
+    // The reload lays out the cells; the new date alone must not do it first.
+    const TZelvoTerminKalender::TRebuildOnce once(*ZelvoTerminKalender1);
     ZelvoTerminKalender1->SetDatum(datum);
     LoadTermine();
 }
@@ -556,6 +558,7 @@ void TForm_Kalender::ChangeKalenderMode(TermKal::TKalenderMode mode)
 {
     FActions->Get(TKalenderCommand::Woche)->setChecked(mode == TermKal::kmWoche);
     FActions->Get(TKalenderCommand::Monat)->setChecked(mode == TermKal::kmMonat);
+    const TZelvoTerminKalender::TRebuildOnce once(*ZelvoTerminKalender1);
     ZelvoTerminKalender1->SetKalenderMode(mode);
     GotoDatum(ZelvoTerminKalender1->Datum());
 }

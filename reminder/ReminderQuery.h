@@ -15,5 +15,18 @@ QStringList ReminderQueryLines();
 // The lines joined, each ended by CR LF.
 QString ReminderQueryText();
 
+// The name of the second value of the indexed form: today + MaxIndexedLeadDays as "yyyy-mm-dd".
+inline constexpr const char* ReminderLimitParam = ":grenze";
+// Lead times up to this many days are looked up through the date index; larger or odd ones are
+// still found, through the index on Tage.
+inline constexpr int MaxIndexedLeadDays = 99;
+
+// The same rows in the same order as ReminderQueryText, found through the indexes of
+// store/TerminIndexes.h. Binds ReminderTodayParam, then ReminderLimitParam.
+QString ReminderIndexedQueryText();
+
+// The value bound to ReminderLimitParam.
+QString ReminderLimitValue(const QDate& today);
+
 // The value bound to ReminderTodayParam.
 QString ReminderTodayValue(const QDate& today);

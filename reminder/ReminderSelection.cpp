@@ -6,6 +6,7 @@
 #include "store/FormatSettings.h"
 #include "store/SQLUtils.h"
 #include "store/SQLiteTable3.h"
+#include "store/TerminIndexes.h"
 
 #include <algorithm>
 
@@ -60,10 +61,19 @@ std::vector<TRemData> TReminderSelection::SortedEntries() const
 void SortRemEntries(std::vector<TRemData>& entries)
 {
     // The list sorts by its item text, day of the month first; users of the old program know
-    // the list in this order, so it stays.
-    std::stable_sort(entries.begin(), entries.end(), [](const TRemData& a, const TRemData& b) {
-        return QString::compare(RemItemText(a), RemItemText(b), Qt::CaseInsensitive) < 0;
+    // the list in this order, so it stays. Each text is made once, not in every comparison.
+    std::vector<std::pair<QString, std::size_t>> keys;
+    keys.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        keys.emplace_back(RemItemText(entries[i]), i);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
     });
+    std::vector<TRemData> sorted;
+    sorted.reserve(entries.size());
+    for (const auto& key : keys)
+        sorted.push_back(std::move(entries[key.second]));
+    entries = std::move(sorted);
 }
 
 std::vector<TRemData> SelectDueReminders(TSQLiteDatabase& database, const QDate& today, int region)
@@ -71,8 +81,13 @@ std::vector<TRemData> SelectDueReminders(TSQLiteDatabase& database, const QDate&
     TReminderSelection selection(today, region);
     if (database.TableExists(QStringLiteral("tab_termine"))) {
         TWaitCursor wait;
-        TSQLiteTable table = database.GetTable(ReminderQueryText(), {ReminderTodayValue(today)});
-        for (const TTerminRow& row : ReadTerminRows(table))
+        // The reminder program never writes: a file without the calendar program's indexes is
+        // read the plain way.
+        const std::vector<TTerminRow> rows = HasTerminIndexes(database)
+            ? QueryTerminRows(database, ReminderIndexedQueryText(),
+                              {ReminderTodayValue(today), ReminderLimitValue(today)})
+            : QueryTerminRows(database, ReminderQueryText(), {ReminderTodayValue(today)});
+        for (const TTerminRow& row : rows)
             selection.AddRow(row);
     }
     return selection.SortedEntries();

@@ -16,3 +16,8 @@ struct TRangeQuery {
 // clause; an empty list selects nothing.
 TRangeQuery BuildRangeQuery(const QDate& From, const QDate& To,
                             const std::optional<QStringList>& GroupIDs = std::nullopt);
+
+// The same rows in the same order, found through the indexes of store/TerminIndexes.h; without
+// them this form reads the table more than once, so it is only for files that have them.
+TRangeQuery BuildIndexedRangeQuery(const QDate& From, const QDate& To,
+                                   const std::optional<QStringList>& GroupIDs = std::nullopt);

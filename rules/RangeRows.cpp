@@ -2,15 +2,18 @@
 
 #include "rules/RangeQuery.h"
 #include "store/SQLiteTable3.h"
+#include "store/TerminIndexes.h"
 
 std::optional<std::vector<TTerminRow>> TryQueryRangeRows(TSQLiteDatabase& db, const QDate& From, const QDate& To,
-                                                         const std::optional<QStringList>& GroupIDs)
+                                                         const std::optional<QStringList>& GroupIDs,
+                                                         const TTerminRowFilter& keep)
 {
     if (!db.TableExists(QStringLiteral("tab_termine")))
         return std::nullopt;
-    const TRangeQuery query = BuildRangeQuery(From, To, GroupIDs);
-    TSQLiteTable table = db.GetTable(query.SQL, query.Params);
-    return ReadTerminRows(table);
+    // A file the calendar program has not opened since it adds its indexes is read as before.
+    const TRangeQuery query = HasTerminIndexes(db) ? BuildIndexedRangeQuery(From, To, GroupIDs)
+                                                   : BuildRangeQuery(From, To, GroupIDs);
+    return QueryTerminRows(db, query.SQL, query.Params, keep);
 }
 
 std::vector<TTerminRow> QueryRangeRows(TSQLiteDatabase& db, const QDate& From, const QDate& To,

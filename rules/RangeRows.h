@@ -12,8 +12,10 @@ class TSQLiteDatabase;
 // Every row that can have an entry in From..To, ordered by Zeit; nothing when tab_termine is
 // missing, for callers that must tell that from an empty range. Engine errors are raised as
 // ESQLiteException.
+// With a filter, only the rows it keeps (see QueryTerminRows).
 std::optional<std::vector<TTerminRow>> TryQueryRangeRows(TSQLiteDatabase& db, const QDate& From, const QDate& To,
-                                                         const std::optional<QStringList>& GroupIDs = std::nullopt);
+                                                         const std::optional<QStringList>& GroupIDs = std::nullopt,
+                                                         const TTerminRowFilter& keep = {});
 
 // The same rows; no rows when tab_termine is missing.
 std::vector<TTerminRow> QueryRangeRows(TSQLiteDatabase& db, const QDate& From, const QDate& To,

@@ -47,6 +47,43 @@ std::vector<TTerminRow> ReadTerminRows(TSQLiteTable& table)
     return rows;
 }
 
+std::vector<TTerminRow> QueryTerminRows(TSQLiteDatabase& db, const QString& sql, const QVariantList& params,
+                                        const TTerminRowFilter& keep)
+{
+    // Positions in kColumns of what a filter sees; the rest is read only for rows it keeps.
+    constexpr std::array<std::size_t, 8> kFirst{0, 2, 3, 5, 6, 7, 8, 9};
+    std::array<bool, kColumns.size()> inFirst{};
+    for (std::size_t i : kFirst)
+        inFirst[i] = true;
+
+    std::vector<TTerminRow> rows;
+    std::array<int, kColumns.size()> index{};
+    bool first = true;
+    db.ForEachRow(sql, params, [&](const TSQLiteRow& result) {
+        if (first) {
+            for (std::size_t i = 0; i < kColumns.size(); ++i)
+                index[i] = result.ColumnIndex(QLatin1String(kColumns[i]));
+            first = false;
+        }
+        TTerminRow row;
+        const auto fields = Fields(row);
+        if (keep) {
+            for (std::size_t i : kFirst) {
+                if (index[i] >= 0)
+                    *fields[i] = result.FieldAsString(index[i]);
+            }
+            if (!keep(row))
+                return;
+        }
+        for (std::size_t i = 0; i < kColumns.size(); ++i) {
+            if (index[i] >= 0 && !(keep && inFirst[i]))
+                *fields[i] = result.FieldAsString(index[i]);
+        }
+        rows.push_back(std::move(row));
+    });
+    return rows;
+}
+
 QDate ReadEndDatum(const QString& endDatum)
 {
     // Only the ten characters of the date count, whatever follows them.

@@ -4,8 +4,11 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
+#include <functional>
 #include <vector>
 
+class TSQLiteDatabase;
 class TSQLiteTable;
 
 struct TTerminRow {
@@ -30,6 +33,16 @@ struct TTerminRow {
 // Every row of the result, read by column name from the first row on; a column the result lacks
 // reads as the empty text. The table's position ends past the last row.
 std::vector<TTerminRow> ReadTerminRows(TSQLiteTable& table);
+
+// Decides on a row of which only Termin_ID, Datum, Zeit and the repetition columns (Intervall,
+// Wochentage, Holidays, EndDatum, Fest) have been read whether the caller needs it at all.
+using TTerminRowFilter = std::function<bool(const TTerminRow&)>;
+
+// Runs a query over tab_termine and reads its rows as they come, by column name like
+// ReadTerminRows; nothing of the result is held besides the rows. With a filter, rows it turns
+// down are left out and their other columns are not read. Engine errors are raised.
+std::vector<TTerminRow> QueryTerminRows(TSQLiteDatabase& db, const QString& sql, const QVariantList& params,
+                                        const TTerminRowFilter& keep = {});
 
 // EndDatum as a date; invalid (no end) when empty, shorter than ten characters or unreadable.
 QDate ReadEndDatum(const QString& endDatum);

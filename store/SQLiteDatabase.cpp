@@ -1,5 +1,6 @@
 #include "store/SQLiteDatabase.h"
 
+#include "store/FormatSettings.h"
 #include "store/SQLUtils.h"
 #include "store/SQLiteException.h"
 #include "store/TextLike.h"
@@ -172,7 +173,39 @@ TSQLiteValue readValue(sqlite3_stmt* stmt, int col, TSQLiteColumnType type)
     }
     }
 }
+// The value as TSQLiteTable::FieldAsString gives it, read straight from the statement.
+QString valueText(sqlite3_stmt* stmt, int col, TSQLiteColumnType type)
+{
+    const int engineType = sqlite3_column_type(stmt, col);
+    if (engineType == SQLITE_NULL)
+        return QString();
+    if (type == TSQLiteColumnType::Null)
+        type = storageType(engineType);
+    switch (type) {
+    case TSQLiteColumnType::Integer:
+        return integerText(qint64(sqlite3_column_int64(stmt, col)));
+    case TSQLiteColumnType::Float:
+        return FloatToStr(sqlite3_column_double(stmt, col));
+    case TSQLiteColumnType::Blob: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, col));
+        return FromWin1252(data, sqlite3_column_bytes(stmt, col));
+    }
+    default: {
+        if (engineType == SQLITE_INTEGER)
+            return integerText(qint64(sqlite3_column_int64(stmt, col)));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+        return FromWin1252(text, sqlite3_column_bytes(stmt, col));
+    }
+    }
+}
 } // namespace
+
+QString TSQLiteRow::FieldAsString(int index) const
+{
+    if (index < 0 || index >= ColCount())
+        throw ESQLiteException(QStringLiteral("Field index out of range: %1").arg(index));
+    return valueText(FStmt, index, TSQLiteColumnType(FTypes[std::size_t(index)]));
+}
 
 void TSQLiteDatabase::Closer::operator()(sqlite3* db) const
 {
@@ -289,6 +322,43 @@ TSQLiteTable TSQLiteDatabase::GetTable(const QString& sql, const QVariantList& p
     if (rc != SQLITE_DONE)
         raiseError(queryErrorText(FDB.get(), QStringLiteral("Could not retrieve data")), sql);
     return TSQLiteTable(columns, std::move(types), std::move(rows));
+}
+
+void TSQLiteDatabase::ForEachRow(const QString& sql, const QVariantList& params,
+                                 const std::function<void(const TSQLiteRow&)>& onRow)
+{
+    const QByteArray bytes = ToWin1252(sql);
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(FDB.get(), bytes.constData(), int(bytes.size()), &raw, nullptr) != SQLITE_OK)
+        raiseError(queryErrorText(FDB.get(), QStringLiteral("Error executing SQL")), sql);
+    StatementPtr stmt(raw);
+    if (!stmt)
+        return;
+    if (bindChecked(raw, params, sql) != SQLITE_OK)
+        raiseError(QStringLiteral("Error binding SQL parameters"), sql);
+
+    TSQLiteRow row;
+    row.FStmt = raw;
+    const int columnCount = sqlite3_column_count(raw);
+    for (int c = 0; c < columnCount; ++c) {
+        row.FColumns << FromWin1252(sqlite3_column_name(raw, c)).toUpper();
+        row.FTypes.push_back(int(declaredType(sqlite3_column_decltype(raw, c))));
+    }
+    bool first = true;
+    int rc;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        if (first) {
+            // A column without declared type takes the storage class of its first value.
+            for (int c = 0; c < columnCount; ++c) {
+                if (TSQLiteColumnType(row.FTypes[std::size_t(c)]) == TSQLiteColumnType::Null)
+                    row.FTypes[std::size_t(c)] = int(storageType(sqlite3_column_type(raw, c)));
+            }
+            first = false;
+        }
+        onRow(row);
+    }
+    if (rc != SQLITE_DONE)
+        raiseError(queryErrorText(FDB.get(), QStringLiteral("Could not retrieve data")), sql);
 }
 
 bool TSQLiteDatabase::TableExists(const QString& tableName)

@@ -8,9 +8,31 @@
 
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
+
+// The current row of a query that is read row by row (TSQLiteDatabase::ForEachRow). Values read
+// as text follow the same rules as TSQLiteTable::FieldAsString; the row is valid only inside the
+// call that received it.
+class TSQLiteRow {
+public:
+    // Upper-cased column names, as TSQLiteTable::Columns.
+    const QStringList& Columns() const { return FColumns; }
+    int ColCount() const { return int(FColumns.size()); }
+    // Position of the column (upper-cased name), -1 when the result has none.
+    int ColumnIndex(const QString& name) const { return int(FColumns.indexOf(name.toUpper())); }
+    QString FieldAsString(int index) const;
+
+private:
+    friend class TSQLiteDatabase;
+    sqlite3_stmt* FStmt = nullptr;
+    QStringList FColumns;
+    std::vector<int> FTypes; // TSQLiteColumnType per column, settled by the first row
+};
 
 class TSQLiteDatabase {
 public:
@@ -32,6 +54,9 @@ public:
     void ExecSQL(const QString& sql, const QVariantList& params = {});
     // Runs one query to its end and returns all rows.
     TSQLiteTable GetTable(const QString& sql, const QVariantList& params = {});
+    // Runs one query and hands each row to `onRow` as the engine delivers it, without keeping the
+    // result in memory. Errors are raised like those of GetTable.
+    void ForEachRow(const QString& sql, const QVariantList& params, const std::function<void(const TSQLiteRow&)>& onRow);
     // True when a table of that name exists, the name matched without regard to case.
     bool TableExists(const QString& tableName);
 

@@ -118,8 +118,17 @@ int ArrowKeyTarget(int key, int index, int dayCount)
 
 QString TerminLineText(const TTerminData& termin)
 {
-    const QString zeit = termin.GanzTag ? QStringLiteral(":") : FormatDateTime(QStringLiteral("hh:nn"), termin.Zeit);
-    return zeit + QLatin1Char(' ') + termin.Bezeichnung;
+    if (termin.GanzTag)
+        return QStringLiteral(": ") + termin.Bezeichnung;
+    if (!termin.Zeit.isValid())
+        return FormatDateTime(QStringLiteral("hh:nn"), termin.Zeit) + QLatin1Char(' ') + termin.Bezeichnung;
+    // What FormatDateTime("hh:nn") writes, without reading the pattern for each of the thousands
+    // of lines a month can have.
+    const int h = termin.Zeit.hour();
+    const int m = termin.Zeit.minute();
+    const QChar text[] = {QChar(u'0' + h / 10), QChar(u'0' + h % 10), FormatSettings().TimeSeparator,
+                          QChar(u'0' + m / 10), QChar(u'0' + m % 10), QLatin1Char(' ')};
+    return QString(text, 6) + termin.Bezeichnung;
 }
 
 TTerminLines FillTagTermine(const std::vector<const TTerminData*>& termine, QDate day)

@@ -84,8 +84,34 @@ void TZelvoTerminKalender::DestroyTage()
     FRetired.clear();
 }
 
+TZelvoTerminKalender::TRebuildOnce::TRebuildOnce(TZelvoTerminKalender& kalender) : FKalender(kalender)
+{
+    ++FKalender.FRebuildLocks;
+}
+
+TZelvoTerminKalender::TRebuildOnce::~TRebuildOnce()
+{
+    if (--FKalender.FRebuildLocks > 0 || !FKalender.FRebuildPending)
+        return;
+    try {
+        FKalender.UpdateTermine();
+    } catch (...) {
+        // Left for the next rebuild; a destructor must not throw.
+    }
+}
+
+void TZelvoTerminKalender::Rebuild()
+{
+    if (FRebuildLocks > 0)
+        FRebuildPending = true;
+    else
+        UpdateTermine();
+}
+
 void TZelvoTerminKalender::UpdateTermine()
 {
+    FRebuildPending = false;
+    ++FRebuildCount;
     DestroyTage();
     const std::vector<const TTerminData*> termine = Termine();
     const auto cells = LayoutKalenderTage(FRange, FDatum.date().month(), width(), height(), FShowTitle);
@@ -190,7 +216,7 @@ void TZelvoTerminKalender::SetDatum(const QDateTime& value)
         return;
     FDatum = value;
     CalcDateRange();
-    UpdateTermine();
+    Rebuild();
     update();
     emit DatumChange(this, FDatum);
 }
@@ -200,7 +226,7 @@ void TZelvoTerminKalender::SetRegion(int value)
     if (value == FRegion)
         return;
     FRegion = value;
-    UpdateTermine();
+    Rebuild();
     update();
 }
 
@@ -209,7 +235,7 @@ void TZelvoTerminKalender::SetShowTitle(bool value)
     if (value == FShowTitle)
         return;
     FShowTitle = value;
-    UpdateTermine();
+    Rebuild();
     update();
 }
 
@@ -234,7 +260,7 @@ void TZelvoTerminKalender::SetKalenderMode(TKalenderMode value)
     FShapeLink->hide();
     FKalenderMode = value;
     CalcDateRange();
-    UpdateTermine();
+    Rebuild();
     update();
     emit ChangeMode(this);
 }
@@ -338,7 +364,7 @@ void TZelvoTerminKalender::contextMenuEvent(QContextMenuEvent* event)
 void TZelvoTerminKalender::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    UpdateTermine();
+    Rebuild();
     update();
 }
 

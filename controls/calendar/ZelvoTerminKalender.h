@@ -33,6 +33,22 @@ public:
     void ClearTermine();
     // Rebuilds all day cells from the shown period and the entries.
     void UpdateTermine();
+    // How many times the cells have been rebuilt, for tests and the benchmark.
+    int RebuildCount() const { return FRebuildCount; }
+
+    // Held by an owner that changes the date or mode and reloads right after: the change itself
+    // leaves the cells alone, so the reload's UpdateTermine is the one rebuild. Should the reload
+    // not get that far, the cells are rebuilt when the last lock is released. Locks nest.
+    class TRebuildOnce {
+    public:
+        explicit TRebuildOnce(TZelvoTerminKalender& kalender);
+        ~TRebuildOnce();
+        TRebuildOnce(const TRebuildOnce&) = delete;
+        TRebuildOnce& operator=(const TRebuildOnce&) = delete;
+
+    private:
+        TZelvoTerminKalender& FKalender;
+    };
 
     // First and last shown day, both inclusive.
     QDate GetFirstDate() const { return FRange.First; }
@@ -99,6 +115,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // UpdateTermine, or only noted while a TRebuildOnce is held.
+    void Rebuild();
     void CalcDateRange();
     void DestroyTage();
     void PropagateFocus();
@@ -123,4 +141,7 @@ private:
     TKalenderShape* FShapeLink = nullptr;
     QPointer<QMenu> FPopupMenu;
     bool FLeftPressed = false;
+    int FRebuildCount = 0;
+    int FRebuildLocks = 0;
+    bool FRebuildPending = false;
 };

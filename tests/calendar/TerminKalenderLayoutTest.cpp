@@ -174,3 +174,19 @@ TEST(FillTagTermineTest, LinesOfOneDayInTheOrderAdded)
 }
 
 } // namespace
+
+TEST(FillTagTermineTest, EveryTimeOfDayReadsAsTheFormatRecordWritesIt)
+{
+    TermKal::TTerminData termin;
+    termin.Bezeichnung = QStringLiteral("Termin");
+    for (int minute = 0; minute < 24 * 60; ++minute) {
+        termin.Zeit = QTime(minute / 60, minute % 60);
+        ASSERT_EQ(TermKal::TerminLineText(termin).toStdString(),
+                  (FormatDateTime(QStringLiteral("hh:nn"), termin.Zeit) + QStringLiteral(" Termin")).toStdString());
+    }
+    termin.Zeit = QTime();
+    EXPECT_EQ(TermKal::TerminLineText(termin),
+              FormatDateTime(QStringLiteral("hh:nn"), QTime()) + QStringLiteral(" Termin"));
+    termin.GanzTag = true;
+    EXPECT_EQ(TermKal::TerminLineText(termin), QStringLiteral(": Termin"));
+}

@@ -556,6 +556,61 @@ TEST_F(MainWindowTest, EveryActionReloadsExactlyAsOftenAsItShould)
     }
 }
 
+TEST_F(MainWindowTest, ANavigationStepLaysOutTheCellsOnce)
+{
+    struct Row {
+        const char* name;
+        std::function<void(TForm_Kalender&)> act;
+        int rebuilds;
+    };
+    auto key = [this](int k) { return [this, k](TForm_Kalender&) { Key(k); }; };
+    const Row rows[] = {
+        {"F2", key(Qt::Key_F2), 1},
+        {"F4", key(Qt::Key_F4), 1},
+        {"F3 on today", key(Qt::Key_F3), 1},
+        {"F5 to week view", key(Qt::Key_F5), 1},
+        {"TB_Next clicked",
+         [](TForm_Kalender& f) { QTest::mouseClick(f.ToolButton("TB_Next"), Qt::LeftButton); }, 1},
+        {"day in the month calendar",
+         [](TForm_Kalender& f) { QTest::mouseClick(f.MonthCalendar()->CalendarItem(20), Qt::LeftButton); }, 1},
+        {"month calendar's next month", [](TForm_Kalender& f) { f.MonthCalendar()->StepMonth(1); }, 1},
+        {"glyph click",
+         [this](TForm_Kalender& f) {
+             QTest::mouseClick(f.GruppenList()->viewport(), Qt::LeftButton, {}, QPoint(14, GroupRowY(0)));
+         },
+         1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FForm.reset();
+        TForm_Kalender& form = Open();
+        QCoreApplication::processEvents();
+        const int before = form.TerminKalender()->RebuildCount();
+        row.act(form);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.TerminKalender()->RebuildCount() - before, row.rebuilds);
+        // The one rebuild shows the new period with its entries.
+        const auto& tage = form.TerminKalender()->KalenderTage();
+        ASSERT_FALSE(tage.empty());
+        EXPECT_EQ(tage.front()->Datum().date(), form.TerminKalender()->GetFirstDate());
+        EXPECT_EQ(tage.back()->Datum().date(), form.TerminKalender()->GetLastDate());
+    }
+}
+
+TEST_F(MainWindowTest, AReloadThatFailsStillShowsTheNewPeriod)
+{
+    TForm_Kalender& form = Open();
+    SQLiteDB->ExecSQL(QStringLiteral("DROP TABLE tab_termine"));
+    SQLiteDB->ExecSQL(QStringLiteral("CREATE TABLE tab_termine (Termin_ID VARCHAR(10))"));
+    Key(Qt::Key_F4);
+    EXPECT_EQ(FMessages.size(), 1);
+    EXPECT_EQ(Datum(), QDate(2024, 2, 29));
+    const auto& tage = form.TerminKalender()->KalenderTage();
+    ASSERT_FALSE(tage.empty());
+    EXPECT_EQ(tage.front()->Datum().date(), QDate(2024, 1, 29));
+    EXPECT_EQ(tage.back()->Datum().date(), QDate(2024, 3, 3));
+}
+
 TEST_F(MainWindowTest, TheStatusTextSitsOneRowAboveTheCaption)
 {
     EXPECT_EQ(StatusTextTopLeft(QSize(800, 21), 300, 16), QPoint(496, 1));
