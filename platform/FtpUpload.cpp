@@ -138,7 +138,11 @@ TFtpResult FtpUploadFile(const QString& localFile, const TFtpZugang& zugang, con
     CURL* h = easy.get();
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+#if LIBCURL_VERSION_NUM >= 0x075500
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
+#else
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS, long(CURLPROTO_FTP));
+#endif
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
     curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());

@@ -143,7 +143,6 @@ void TDLG_HTML::CreateControls()
     Edit_FileName->setFocusPolicy(Qt::NoFocus);
     Edit_FileName->SetColor(FileNameColor);
     Edit_FileName->SetShowFocusColor(false);
-    connect(Edit_FileName, &QLineEdit::textChanged, this, [this] { Edit_FileName->setToolTip(FFileName); });
     Button_FileName = new TVistaQuadButton(QStringLiteral("..."), Panel_Erstellen);
     Button_FileName->setObjectName(QStringLiteral("Button_FileName"));
     Button_FileName->setGeometry(369, 150, 24, 22);
