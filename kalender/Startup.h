@@ -11,6 +11,9 @@ int RunDizavove(int argc, char** argv);
 // upgraded, default group, settings file name. Shows the fatal message and returns false when the
 // program cannot go on; nothing has been written then except what the steps created.
 bool PrepareStart(const QString& programFile);
+struct TProductPaths;
+// The same on the given folders and files.
+bool PrepareStart(const QString& programFile, const TProductPaths& paths);
 
 struct TCommandLine;
 // "--agenda": prints the period of a date from the user's files; returns the exit code.

@@ -156,6 +156,8 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     ListBox_Gruppen->SetItemHeight(20);
     ListBox_Gruppen->SetListStyle(TDSGStyle::dsWindows7);
     ListBox_Gruppen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // At the smallest window the groups list takes the shortage; the panels below stay whole.
+    ListBox_Gruppen->setMinimumHeight(1);
     ListBox_Gruppen->SetOnDrawItem([this](QPainter& p, int index, const QRect& rect, TOwnerDrawState state) {
         ListBox_GruppenDrawItem(p, index, rect, state);
     });
@@ -174,6 +176,7 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     ListBox_Heute->SetItemHeight(20);
     ListBox_Heute->SetListStyle(TDSGStyle::dsWindows7);
     ListBox_Heute->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox_Heute->setMinimumHeight(1); // the panel's own minimum of 100 rules
     ListBox_Heute->SetOnDrawItem([this](QPainter& p, int index, const QRect& rect, TOwnerDrawState state) {
         ListBox_HeuteDrawItem(p, index, rect, state);
     });
@@ -324,10 +327,13 @@ void TForm_Kalender::FormCreate()
 
 void TForm_Kalender::ShowForm()
 {
-    if (FStartMaximized)
+    if (FStartMaximized) {
         showMaximized();
-    else
+    } else {
         show();
+        // Only now is the frame known; it must fit on the screen too.
+        setGeometry(KeepFrameOnScreen(geometry(), frameGeometry()));
+    }
     ApplySplitterSizes();
     FormShow();
 }
@@ -375,10 +381,13 @@ void TForm_Kalender::UpdateStatus()
 void TForm_Kalender::ApplySplitterSizes()
 {
     // The splitters keep the sizes within what the window leaves them.
+    // Any value of the file is cut to the space first, so the differences cannot overflow.
     const int total = Splitter_Kalender->width();
-    Splitter_Kalender->setSizes({FSettings.SplitterDizavove, std::max(0, total - FSettings.SplitterDizavove)});
+    const int left = std::clamp(FSettings.SplitterDizavove, 0, total);
+    Splitter_Kalender->setSizes({left, total - left});
     const int column = Splitter_Gruppen->height();
-    Splitter_Gruppen->setSizes({std::max(0, column - FSettings.SplitterGruppen), FSettings.SplitterGruppen});
+    const int heute = std::clamp(FSettings.SplitterGruppen, 0, column);
+    Splitter_Gruppen->setSizes({column - heute, heute});
     FSplittersApplied = true;
 }
 
@@ -513,6 +522,7 @@ void TForm_Kalender::LoadTermine()
         LoadHeute(gruppenIDs);
     } catch (const ESQLiteException& e) {
         // The rest of the reload does not happen; the message is the engine's own.
+        FLoadFailed = true;
         ShowError(e.Message());
         emit TermineLoaded();
         return;
@@ -698,9 +708,14 @@ void TForm_Kalender::LoadSettings()
     if (!printers.HasPrinter)
         ShowNoPrinterMessage();
     FSettings = ReadKalenderSettings(ini, ScreenSize(), printers);
+    // A file that could not be read is neither trusted nor overwritten at the end.
+    FSettingsUnreadable = ini.Unreadable();
+    if (FSettingsUnreadable)
+        ShowInfo(UnreadableSettingsMessage(IniFileName));
 
-    move(FSettings.Left, FSettings.Top);
-    resize(FSettings.Width, FSettings.Height);
+    const QRect place = PlaceWindow(FSettings, AvailableScreenAt(QPoint(FSettings.Left, FSettings.Top)), minimumSize());
+    move(place.topLeft());
+    resize(place.size());
     FStartMaximized = FSettings.Maximized;
     if (isVisible())
         ApplySplitterSizes();
@@ -709,6 +724,8 @@ void TForm_Kalender::LoadSettings()
 
 bool TForm_Kalender::SaveSettings()
 {
+    if (FSettingsUnreadable)
+        return true;
     TIniFile ini(IniFileName);
     FSettings.Maximized = isMaximized();
     FSettings.Left = x();
@@ -718,6 +735,8 @@ bool TForm_Kalender::SaveSettings()
     FSettings.SplitterDizavove = GroupsColumnWidth();
     FSettings.SplitterGruppen = TodayPanelHeight();
     FSettings.GruppenChecked = GetGruppenChecked();
+    if (!DatabaseFile.isEmpty())
+        FSettings.DatabaseFile = DatabaseFile;
     WriteKalenderSettings(ini, FSettings);
     if (ini.Save())
         return true;

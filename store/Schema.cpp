@@ -156,3 +156,14 @@ bool CreateDefaultGroup(TSQLiteDatabase& db)
         return false;
     }
 }
+
+bool IsKalenderDatabase(TSQLiteDatabase& db)
+{
+    return db.TableExists(QStringLiteral("tab_termine")) || db.TableExists(QStringLiteral("tab_gruppen"));
+}
+
+QString NotAKalenderDatabaseMessage(const QString& fileName)
+{
+    return QStringLiteral("Die Datei \"%1\" ist keine Dizavove-Datenbank: sie enthält weder Termine noch Gruppen.")
+        .arg(fileName);
+}

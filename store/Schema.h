@@ -34,3 +34,8 @@ QString FormatID(const QString& prefix, const QString& number);
 // Inserts the group "Meine Termine" with the next free identifier. False (after an error message)
 // when the table is missing or the insert fails.
 bool CreateDefaultGroup(TSQLiteDatabase& db);
+
+// True when the file holds tab_termine or tab_gruppen: a 0-byte file or another program's SQLite
+// file is no calendar, and the read-only modes must not show it as an empty one.
+bool IsKalenderDatabase(TSQLiteDatabase& db);
+QString NotAKalenderDatabaseMessage(const QString& fileName);
