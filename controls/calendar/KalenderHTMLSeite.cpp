@@ -4,6 +4,7 @@
 #include "controls/calendar/ZelvoTerminKalender.h"
 #include "controls/kit/ZelvoUrlLabel.h"
 #include "rules/Holidays.h"
+#include "store/PrintableText.h"
 #include "store/Win1252.h"
 
 namespace TermKal {
@@ -48,15 +49,14 @@ THTMLSeiteDaten HTMLSeiteDaten(const TDateRange& range, const std::vector<TTermi
 
 QString HTMLText(const QString& text)
 {
+    const QString line = PrintableLine(text);
     QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
+    out.reserve(line.size());
+    for (const QChar c : line) {
         switch (c.unicode()) {
         case '&': out += QLatin1String("&amp;"); break;
         case '<': out += QLatin1String("&lt;"); break;
         case '>': out += QLatin1String("&gt;"); break;
-        case '\r':
-        case '\n': out += QLatin1Char(' '); break;
         default: out += c;
         }
     }

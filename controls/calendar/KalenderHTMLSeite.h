@@ -32,8 +32,8 @@ THTMLSeiteDaten HTMLSeiteDaten(const TZelvoTerminKalender& kalender);
 THTMLSeiteDaten HTMLSeiteDaten(const TDateRange& range, const std::vector<TTerminData>& entries, bool smallFont,
                                int region);
 
-// "&", "<" and ">" as entities, so user text never becomes markup; line breaks become blanks, so
-// every item stays on its own line.
+// "&", "<" and ">" as entities, so user text never becomes markup; control characters (line breaks
+// included) become blanks, so every item stays on its own line.
 QString HTMLText(const QString& text);
 
 // The page: user texts (title, sub-title, holiday names, entry lines) are escaped, the footer is

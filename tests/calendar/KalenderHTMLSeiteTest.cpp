@@ -221,7 +221,7 @@ TEST(KalenderHTMLSeite, UserTextIsEscapedButTheFooterIsMarkup)
     const QDate day(2024, 3, 13);
     const QByteArray page = CreateHTMLSeite(
         HTMLSeiteDaten(CalcDateRange(day, kmWoche),
-                       {Entry(day, QTime(12, 0), QStringLiteral("<script>alert(1)</script> & Co\r\nzweite Zeile"))},
+                       {Entry(day, QTime(12, 0), QStringLiteral("<script>alert(1)</script> & Co\r\nzweite\x07Zeile"))},
                        false, 0),
         QStringLiteral("Müller & Söhne <Team>"), QStringLiteral("a<b>c"),
         QStringLiteral("<a href=\"x\" target=\"_blank\">Z</a>"));
