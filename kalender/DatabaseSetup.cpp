@@ -33,26 +33,18 @@ bool OpenAndSetUpDatabase(const QString& fileName)
     }
     TSQLiteDatabase& db = *SQLiteDB;
 
-    bool created = false;
-    try {
-        created = CreateTables(db);
-    } catch (const ESQLiteException& e) {
-        if (IsDatabaseBusy(e)) {
-            ShowError(OpenFailed + QStringLiteral("\n\n") + DatabaseInUseMessage(fileName));
-            return false;
-        }
-        created = false;
-    }
-    if (!created) {
+    switch (UpgradeSchema(db)) {
+    case TSchemaUpgrade::Busy:
+        ShowError(OpenFailed + QStringLiteral("\n\n") + DatabaseInUseMessage(fileName));
+        return false;
+    case TSchemaUpgrade::TablesFailed:
         ShowError(QStringLiteral("Fehler beim Erstellen der Tabellen!\nDas Programm wird beendet."));
         return false;
-    }
-
-    try {
-        AddMissingColumn(db, QStringLiteral("tab_termine"), QStringLiteral("GanzTag"), QStringLiteral("TINYINT"));
-    } catch (const ESQLiteException&) {
+    case TSchemaUpgrade::ColumnFailed:
         ShowError(QStringLiteral("Fehler beim Hinzufügen neuer Datenbankfelder! Das Programm wird beendet."));
         return false;
+    case TSchemaUpgrade::Done:
+        break;
     }
 
     // Once on a file that lacks them (a large one takes a moment then). Without them the program

@@ -25,7 +25,7 @@
 #include <exception>
 
 namespace {
-const QString Title = QStringLiteral("Zelvo Vadazovezivura");
+const QString Title = QString::fromUtf8(KalenderTitle);
 
 void Print(FILE* stream, const QString& text)
 {

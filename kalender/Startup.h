@@ -4,6 +4,9 @@
 
 #include <functional>
 
+// The program's title, which also names its single-instance token.
+inline constexpr const char* KalenderTitle = "Zelvo Vadazovezivura";
+
 // The whole life of the program; returns the process exit code.
 int RunDizavove(int argc, char** argv);
 

@@ -14,6 +14,7 @@
 #include "controls/kit/ZelvoToolBar.h"
 #include "kalender/GruppenPainting.h"
 #include "kalender/KalenderActions.h"
+#include "kalender/KalenderBackup.h"
 #include "kalender/KalenderLoad.h"
 #include "kalender/KalenderNavigation.h"
 #include "kalender/Settings.h"
@@ -294,15 +295,16 @@ void TForm_Kalender::CreateToolBar()
     using F = TForm_Kalender;
     using C = TKalenderCommand;
     const std::pair<C, void (F::*)()> handlers[] = {
-        {C::Back, &F::TB_BackClick},   {C::Now, &F::TB_NowClick},     {C::Next, &F::TB_NextClick},
-        {C::Woche, &F::TB_WocheClick}, {C::Monat, &F::TB_MonatClick}, {C::Help, &F::TB_HelpClick},
-        {C::Close, &F::TB_CloseClick}, {C::MonthCalendar, &F::ZelvoSnapLine_MCClick}, {C::HTML, &F::TB_HTMLClick},
+        {C::Back, &F::TB_BackClick},     {C::Now, &F::TB_NowClick},     {C::Next, &F::TB_NextClick},
+        {C::Woche, &F::TB_WocheClick},   {C::Monat, &F::TB_MonatClick}, {C::Help, &F::TB_HelpClick},
+        {C::Backup, &F::TB_BackupClick}, {C::Close, &F::TB_CloseClick}, {C::MonthCalendar, &F::ZelvoSnapLine_MCClick},
+        {C::HTML, &F::TB_HTMLClick},
     };
     for (const auto& [command, handler] : handlers)
         connect(FActions->Get(command), &QAction::triggered, this, handler);
     // Commands whose dialogs are not part of the program yet.
     for (C command : {C::Gruppe_Add, C::Gruppe_Edit, C::Gruppe_Delete, C::Termin_New, C::Search, C::Print, C::Config,
-                      C::Backup, C::Info})
+                      C::Info})
         FActions->Get(command)->setEnabled(false);
 }
 
@@ -640,6 +642,11 @@ void TForm_Kalender::TB_HTMLClick()
 void TForm_Kalender::TB_HelpClick()
 {
     ShowHelpContext(1000);
+}
+
+void TForm_Kalender::TB_BackupClick()
+{
+    BackupCommand(*this);
 }
 
 void TForm_Kalender::TB_CloseClick()

@@ -97,6 +97,7 @@ private:
     void TB_NextClick();
     void TB_WocheClick();
     void TB_MonatClick();
+    void TB_BackupClick();
     void TB_HTMLClick();
     void TB_HelpClick();
     void TB_CloseClick();
