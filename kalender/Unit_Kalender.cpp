@@ -24,6 +24,7 @@
 #include "kalender/dialogs/Unit_DLG_Info.h"
 #include "kalender/dialogs/KalenderPrinter.h"
 #include "kalender/dialogs/Unit_DLG_Preview.h"
+#include "kalender/dialogs/Unit_DLG_HTML.h"
 #include "platform/HelpWindow.h"
 #include "platform/IniFile.h"
 #include "platform/WaitCursor.h"
@@ -304,13 +305,13 @@ void TForm_Kalender::CreateToolBar()
         {C::Close, &F::TB_CloseClick}, {C::MonthCalendar, &F::ZelvoSnapLine_MCClick},
         {C::Gruppe_Add, &F::TB_Gruppe_AddClick}, {C::Gruppe_Edit, &F::TB_Gruppe_EditClick},
         {C::Gruppe_Delete, &F::TB_Gruppe_DeleteClick}, {C::Config, &F::TB_ConfigClick}, {C::Info, &F::TB_InfoClick},
-        {C::Backup, &F::TB_BackupClick}, {C::Print, &F::TB_PrintClick},
+        {C::Backup, &F::TB_BackupClick}, {C::Print, &F::TB_PrintClick}, {C::HTML, &F::TB_HTMLClick},
     };
     for (const auto& [command, handler] : handlers)
         connect(FActions->Get(command), &QAction::triggered, this, handler);
     // Edit and delete wait for a selected group (the timer enables them); the others wait for
     // dialogs that are not part of the program yet.
-    for (C command : {C::Gruppe_Edit, C::Gruppe_Delete, C::Termin_New, C::Search, C::HTML})
+    for (C command : {C::Gruppe_Edit, C::Gruppe_Delete, C::Termin_New, C::Search})
         FActions->Get(command)->setEnabled(false);
 }
 
@@ -662,6 +663,13 @@ void TForm_Kalender::TB_PrintClick()
         FPrinter = std::make_unique<TKalenderPrinter>();
     TDLG_Preview preview(this, *ZelvoTerminKalender1, FSettings, *FPrinter);
     preview.exec();
+}
+
+void TForm_Kalender::TB_HTMLClick()
+{
+    // The dialog changes only settings; nothing is reloaded.
+    TDLG_HTML dialog(this, FSettings, *ZelvoTerminKalender1);
+    dialog.exec();
 }
 
 void TForm_Kalender::TB_HelpClick()

@@ -11,6 +11,7 @@ packages=(
   libcanberra-dev sound-theme-freedesktop
   fonts-liberation
   libgtest-dev libgmock-dev
+  python3 python3-pyftpdlib  # upload tests: a real FTP server on 127.0.0.1
   sqlite3 time  # bench/bench_scale: the sqlite3 tool to compare with, /usr/bin/time for peak memory
   poppler-utils
 )

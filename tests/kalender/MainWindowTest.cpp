@@ -15,6 +15,7 @@
 #include "kalender/Unit_Kalender.h"
 #include "kalender/Unit_Var.h"
 #include "kalender/dialogs/Unit_DLG_Preview.h"
+#include "kalender/dialogs/Unit_DLG_HTML.h"
 #include "platform/HelpWindow.h"
 #include "platform/IniFile.h"
 #include "store/MessageDlg.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
@@ -348,7 +350,7 @@ TEST_F(MainWindowTest, ToolBarButtonsInOrderWithHintsAndOnlyWorkingOnesEnabled)
         {"TB_Monat", "Monatsansicht (F6)", true},
         {"TB_Search", "Termine suchen (F7)", false},
         {"TB_Print", "Dizavove drucken (F8)", true},
-        {"TB_HTML", "Webseite erstellen", false},
+        {"TB_HTML", "Webseite erstellen", true},
         {"TB_Config", "Einstellungen (F9)", true},
         {"TB_Backup", "Datensicherung (F10)", true},
         {"TB_Help", "Hilfe (F1)", true},
@@ -669,4 +671,33 @@ TEST_F(MainWindowTest, TheStatusTextSitsOneRowAboveTheCaption)
     const int status = topInk(400, 800);
     ASSERT_GE(caption, 0);
     EXPECT_EQ(status, caption - 1);
+}
+
+TEST_F(MainWindowTest, TheWebPageButtonOpensItsDialogOnTheShownPeriod)
+{
+    TForm_Kalender& form = Open();
+    form.Settings().HTMLTitle = QStringLiteral("Unser Plan");
+    QSignalSpy loads(&form, &TForm_Kalender::TermineLoaded);
+    QString title;
+    QString subTitle;
+    // The dialog is modal: look at it and close it from inside its own event loop, for five seconds at most.
+    int tries = 0;
+    std::function<void()> look = [&] {
+        auto* dialog = qobject_cast<TDLG_HTML*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (++tries < 100)
+                QTimer::singleShot(50, look);
+            return;
+        }
+        title = dialog->findChild<QLineEdit*>(QStringLiteral("Edit_Title"))->text();
+        subTitle = dialog->findChild<QLineEdit*>(QStringLiteral("Edit_SubTitle"))->text();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    };
+    QTimer::singleShot(0, look);
+    QTest::mouseClick(form.ToolButton(QStringLiteral("TB_HTML")), Qt::LeftButton);
+    EXPECT_EQ(title, QStringLiteral("Unser Plan"));
+    EXPECT_EQ(subTitle, form.TerminKalender()->GetKalenderTitle());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(loads.count(), 0);
+    EXPECT_TRUE(FMessages.isEmpty());
 }
