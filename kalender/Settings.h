@@ -19,6 +19,9 @@ struct TKalenderSettings {
     int Region = 0;
     bool SmallFont = false;
     bool DoubleLine = false;
+    // The user ticked "Diese Meldung nicht mehr zeigen" on the notice about editing a repeating
+    // appointment (CONFIG/NoSerienHinweis).
+    bool NoSerienHinweis = false;
     QString HTMLTitle = QStringLiteral("Zelvo Vadazovezivura");
     QString HTMLFilename;
     QString FTPHost;     // plain text in memory, scrambled in the file

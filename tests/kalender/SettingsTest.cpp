@@ -42,6 +42,7 @@ TEST(Settings, WithoutAFileEveryKeyHasItsDefault)
     EXPECT_EQ(s.Region, 0);
     EXPECT_FALSE(s.SmallFont);
     EXPECT_FALSE(s.DoubleLine);
+    EXPECT_FALSE(s.NoSerienHinweis);
     EXPECT_EQ(s.HTMLTitle, "Zelvo Vadazovezivura");
     EXPECT_TRUE(s.HTMLFilename.isEmpty());
     EXPECT_TRUE(s.FTPHost.isEmpty());
@@ -99,6 +100,7 @@ TEST(Settings, EveryValueSurvivesWriteAndRead)
     out.Region = 9;
     out.SmallFont = true;
     out.DoubleLine = true;
+    out.NoSerienHinweis = true;
     out.HTMLTitle = QStringLiteral(" Termine \"Müller\" & Co ");
     out.HTMLFilename = QStringLiteral("/home/jörg/Web Seite/kalender.html");
     out.FTPHost = QStringLiteral("ftp.beispiel-für-mich.de");
@@ -124,6 +126,7 @@ TEST(Settings, EveryValueSurvivesWriteAndRead)
     EXPECT_EQ(in.Region, out.Region);
     EXPECT_EQ(in.SmallFont, out.SmallFont);
     EXPECT_EQ(in.DoubleLine, out.DoubleLine);
+    EXPECT_EQ(in.NoSerienHinweis, out.NoSerienHinweis);
     EXPECT_EQ(in.HTMLTitle, out.HTMLTitle);
     EXPECT_EQ(in.HTMLFilename, out.HTMLFilename);
     EXPECT_EQ(in.FTPHost, out.FTPHost);
