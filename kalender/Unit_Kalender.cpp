@@ -17,6 +17,7 @@
 #include "kalender/KalenderLoad.h"
 #include "kalender/KalenderNavigation.h"
 #include "kalender/Settings.h"
+#include "kalender/TerminCommands.h"
 #include "kalender/Unit_Var.h"
 #include "platform/HelpWindow.h"
 #include "platform/IniFile.h"
@@ -48,7 +49,7 @@ constexpr TColor FormColor = 0xF5E9DF;
 
 // Commands whose dialogs are not part of the program yet stay disabled.
 constexpr bool GruppenDialogReady = false;
-constexpr bool TerminDialogReady = false;
+constexpr bool TerminDialogReady = true;
 
 QWidget* MakePanel(QWidget* parent)
 {
@@ -266,6 +267,8 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     connect(ZelvoMonthCalendar1, &TZelvoMonthCalendar::OnMonthChange, this,
             [this] { ZelvoMonthCalendar1MonthChange(); });
 
+    ConnectTerminCommands(*this);
+
     // The window sees every key before its controls.
     FKeyPreview = new TKeyPreview(this, [this](QKeyEvent* event) { return FormKeyDown(event); });
     qApp->installEventFilter(FKeyPreview);
@@ -297,7 +300,7 @@ void TForm_Kalender::CreateToolBar()
     for (const auto& [command, handler] : handlers)
         connect(FActions->Get(command), &QAction::triggered, this, handler);
     // Commands whose dialogs are not part of the program yet.
-    for (C command : {C::Gruppe_Add, C::Gruppe_Edit, C::Gruppe_Delete, C::Termin_New, C::Search, C::Print, C::HTML,
+    for (C command : {C::Gruppe_Add, C::Gruppe_Edit, C::Gruppe_Delete, C::Search, C::Print, C::HTML,
                       C::Config, C::Backup, C::Info})
         FActions->Get(command)->setEnabled(false);
 }
@@ -516,8 +519,10 @@ void TForm_Kalender::LoadTermine()
         emit TermineLoaded();
         return;
     }
-    if (!faultyID.isEmpty())
+    if (!faultyID.isEmpty()) {
         MessageDlgSound(FaultyTerminMessage, TMsgDlgType::mtError, msError, mbOK);
+        QueueTerminEdit(*this, faultyID); // open for correction once this reload is done
+    }
     emit TermineLoaded();
 }
 
