@@ -14,6 +14,7 @@
 #include "controls/kit/ZelvoToolBar.h"
 #include "kalender/GruppenPainting.h"
 #include "kalender/KalenderActions.h"
+#include "kalender/KalenderBackup.h"
 #include "kalender/KalenderLoad.h"
 #include "kalender/KalenderNavigation.h"
 #include "kalender/Settings.h"
@@ -156,6 +157,8 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     ListBox_Gruppen->SetItemHeight(20);
     ListBox_Gruppen->SetListStyle(TDSGStyle::dsWindows7);
     ListBox_Gruppen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // At the smallest window the groups list takes the shortage; the panels below stay whole.
+    ListBox_Gruppen->setMinimumHeight(1);
     ListBox_Gruppen->SetOnDrawItem([this](QPainter& p, int index, const QRect& rect, TOwnerDrawState state) {
         ListBox_GruppenDrawItem(p, index, rect, state);
     });
@@ -174,6 +177,7 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     ListBox_Heute->SetItemHeight(20);
     ListBox_Heute->SetListStyle(TDSGStyle::dsWindows7);
     ListBox_Heute->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox_Heute->setMinimumHeight(1); // the panel's own minimum of 100 rules
     ListBox_Heute->SetOnDrawItem([this](QPainter& p, int index, const QRect& rect, TOwnerDrawState state) {
         ListBox_HeuteDrawItem(p, index, rect, state);
     });
@@ -293,15 +297,15 @@ void TForm_Kalender::CreateToolBar()
     using F = TForm_Kalender;
     using C = TKalenderCommand;
     const std::pair<C, void (F::*)()> handlers[] = {
-        {C::Back, &F::TB_BackClick},   {C::Now, &F::TB_NowClick},     {C::Next, &F::TB_NextClick},
-        {C::Woche, &F::TB_WocheClick}, {C::Monat, &F::TB_MonatClick}, {C::Help, &F::TB_HelpClick},
-        {C::Close, &F::TB_CloseClick}, {C::MonthCalendar, &F::ZelvoSnapLine_MCClick},
+        {C::Back, &F::TB_BackClick},     {C::Now, &F::TB_NowClick},     {C::Next, &F::TB_NextClick},
+        {C::Woche, &F::TB_WocheClick},   {C::Monat, &F::TB_MonatClick}, {C::Help, &F::TB_HelpClick},
+        {C::Backup, &F::TB_BackupClick}, {C::Close, &F::TB_CloseClick}, {C::MonthCalendar, &F::ZelvoSnapLine_MCClick},
     };
     for (const auto& [command, handler] : handlers)
         connect(FActions->Get(command), &QAction::triggered, this, handler);
     // Commands whose dialogs are not part of the program yet.
     for (C command : {C::Gruppe_Add, C::Gruppe_Edit, C::Gruppe_Delete, C::Search, C::Print, C::HTML,
-                      C::Config, C::Backup, C::Info})
+                      C::Config, C::Info})
         FActions->Get(command)->setEnabled(false);
 }
 
@@ -326,10 +330,13 @@ void TForm_Kalender::FormCreate()
 
 void TForm_Kalender::ShowForm()
 {
-    if (FStartMaximized)
+    if (FStartMaximized) {
         showMaximized();
-    else
+    } else {
         show();
+        // Only now is the frame known; it must fit on the screen too.
+        setGeometry(KeepFrameOnScreen(geometry(), frameGeometry()));
+    }
     ApplySplitterSizes();
     FormShow();
 }
@@ -377,10 +384,13 @@ void TForm_Kalender::UpdateStatus()
 void TForm_Kalender::ApplySplitterSizes()
 {
     // The splitters keep the sizes within what the window leaves them.
+    // Any value of the file is cut to the space first, so the differences cannot overflow.
     const int total = Splitter_Kalender->width();
-    Splitter_Kalender->setSizes({FSettings.SplitterDizavove, std::max(0, total - FSettings.SplitterDizavove)});
+    const int left = std::clamp(FSettings.SplitterDizavove, 0, total);
+    Splitter_Kalender->setSizes({left, total - left});
     const int column = Splitter_Gruppen->height();
-    Splitter_Gruppen->setSizes({std::max(0, column - FSettings.SplitterGruppen), FSettings.SplitterGruppen});
+    const int heute = std::clamp(FSettings.SplitterGruppen, 0, column);
+    Splitter_Gruppen->setSizes({column - heute, heute});
     FSplittersApplied = true;
 }
 
@@ -515,6 +525,7 @@ void TForm_Kalender::LoadTermine()
         LoadHeute(gruppenIDs);
     } catch (const ESQLiteException& e) {
         // The rest of the reload does not happen; the message is the engine's own.
+        FLoadFailed = true;
         ShowError(e.Message());
         emit TermineLoaded();
         return;
@@ -629,6 +640,11 @@ void TForm_Kalender::TB_HelpClick()
     ShowHelpContext(1000);
 }
 
+void TForm_Kalender::TB_BackupClick()
+{
+    BackupCommand(*this);
+}
+
 void TForm_Kalender::TB_CloseClick()
 {
     close();
@@ -695,9 +711,14 @@ void TForm_Kalender::LoadSettings()
     if (!printers.HasPrinter)
         ShowNoPrinterMessage();
     FSettings = ReadKalenderSettings(ini, ScreenSize(), printers);
+    // A file that could not be read is neither trusted nor overwritten at the end.
+    FSettingsUnreadable = ini.Unreadable();
+    if (FSettingsUnreadable)
+        ShowInfo(UnreadableSettingsMessage(IniFileName));
 
-    move(FSettings.Left, FSettings.Top);
-    resize(FSettings.Width, FSettings.Height);
+    const QRect place = PlaceWindow(FSettings, AvailableScreenAt(QPoint(FSettings.Left, FSettings.Top)), minimumSize());
+    move(place.topLeft());
+    resize(place.size());
     FStartMaximized = FSettings.Maximized;
     if (isVisible())
         ApplySplitterSizes();
@@ -706,6 +727,8 @@ void TForm_Kalender::LoadSettings()
 
 bool TForm_Kalender::SaveSettings()
 {
+    if (FSettingsUnreadable)
+        return true;
     TIniFile ini(IniFileName);
     FSettings.Maximized = isMaximized();
     FSettings.Left = x();
@@ -715,6 +738,8 @@ bool TForm_Kalender::SaveSettings()
     FSettings.SplitterDizavove = GroupsColumnWidth();
     FSettings.SplitterGruppen = TodayPanelHeight();
     FSettings.GruppenChecked = GetGruppenChecked();
+    if (!DatabaseFile.isEmpty())
+        FSettings.DatabaseFile = DatabaseFile;
     WriteKalenderSettings(ini, FSettings);
     if (ini.Save())
         return true;

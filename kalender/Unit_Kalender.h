@@ -74,6 +74,8 @@ public:
     // The tool button of that name (TB_Back ...), nullptr for an unknown name.
     QToolButton* ToolButton(const QString& name) const;
     bool StartMaximized() const { return FStartMaximized; }
+    // True once a reload of the calendar failed with a database error (shown to the user).
+    bool LoadFailed() const { return FLoadFailed; }
     int GroupsColumnWidth() const;
     int TodayPanelHeight() const;
 
@@ -95,6 +97,7 @@ private:
     void TB_NextClick();
     void TB_WocheClick();
     void TB_MonatClick();
+    void TB_BackupClick();
     void TB_HelpClick();
     void TB_CloseClick();
     void ZelvoSnapLine_MCClick();
@@ -114,25 +117,25 @@ private:
     void UpdateStatus();
     void ApplySplitterSizes();
 
-    TKalenderActions* FActions;
-    TZelvoMenuDesigner* ZelvoMenuDesigner1;
-    TZelvoToolBar* ZelvoToolBar_Kalender;
-    QWidget* Panel_Back;
-    QSplitter* Splitter_Kalender;
-    QWidget* Panel_Gruppen;
-    QSplitter* Splitter_Gruppen;
-    TVistaGradPanel* VCap_Gruppen;
-    TZelvoDsgListBox* ListBox_Gruppen;
-    QWidget* Panel_Heute;
-    TVistaGradPanel* GradPanel_Heute;
-    TZelvoDsgListBox* ListBox_Heute;
-    QWidget* Panel_MC;
-    TZelvoSnapLine* ZelvoSnapLine_MC;
-    TZelvoMonthCalendar* ZelvoMonthCalendar1;
-    QWidget* Panel_Kalender;
-    TZelvoTerminKalender* ZelvoTerminKalender1;
-    TVistaGradPanel* GradPanel_Status;
-    QTimer* Timer1;
+    TKalenderActions* FActions = nullptr;
+    TZelvoMenuDesigner* ZelvoMenuDesigner1 = nullptr;
+    TZelvoToolBar* ZelvoToolBar_Kalender = nullptr;
+    QWidget* Panel_Back = nullptr;
+    QSplitter* Splitter_Kalender = nullptr;
+    QWidget* Panel_Gruppen = nullptr;
+    QSplitter* Splitter_Gruppen = nullptr;
+    TVistaGradPanel* VCap_Gruppen = nullptr;
+    TZelvoDsgListBox* ListBox_Gruppen = nullptr;
+    QWidget* Panel_Heute = nullptr;
+    TVistaGradPanel* GradPanel_Heute = nullptr;
+    TZelvoDsgListBox* ListBox_Heute = nullptr;
+    QWidget* Panel_MC = nullptr;
+    TZelvoSnapLine* ZelvoSnapLine_MC = nullptr;
+    TZelvoMonthCalendar* ZelvoMonthCalendar1 = nullptr;
+    QWidget* Panel_Kalender = nullptr;
+    TZelvoTerminKalender* ZelvoTerminKalender1 = nullptr;
+    TVistaGradPanel* GradPanel_Status = nullptr;
+    QTimer* Timer1 = nullptr;
     QObject* FKeyPreview = nullptr;
 
     bool FChangeLocked = false;
@@ -140,6 +143,8 @@ private:
     bool FStartMaximized = false;
     bool FDestroyed = false;
     bool FSettingsSaved = false;
+    bool FSettingsUnreadable = false;
+    bool FLoadFailed = false;
     bool FSplittersApplied = false;
     // Until the splitters show them, SplitterDizavove and SplitterGruppen hold the sizes to apply.
     TKalenderSettings FSettings;

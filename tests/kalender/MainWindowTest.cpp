@@ -349,7 +349,7 @@ TEST_F(MainWindowTest, ToolBarButtonsInOrderWithHintsAndOnlyWorkingOnesEnabled)
         {"TB_Print", "Dizavove drucken (F8)", false},
         {"TB_HTML", "Webseite erstellen", false},
         {"TB_Config", "Einstellungen (F9)", false},
-        {"TB_Backup", "Datensicherung (F10)", false},
+        {"TB_Backup", "Datensicherung (F10)", true},
         {"TB_Help", "Hilfe (F1)", true},
         {"TB_Info", "Information (F11)", false},
         {"TB_Close", "Programm beenden", true},
