@@ -1,21 +1,7 @@
 #include "kalender/dialogs/BackupPictures.h"
 
-#include "controls/kit/KitFont.h"
-
 #include <QPainter>
 #include <QPainterPath>
-
-namespace {
-// Transparent for the kit button (its top-left pixel) and the same on a label.
-const QColor kClear(255, 0, 255);
-
-QPixmap blank(int size)
-{
-    QPixmap picture(size, size);
-    picture.fill(kClear);
-    return picture;
-}
-} // namespace
 
 QPixmap BackupTitlePicture()
 {
@@ -47,18 +33,5 @@ QPixmap BackupTitlePicture()
     p.setPen(QPen(QColor(20, 100, 20), 1));
     p.setBrush(QColor(60, 170, 60));
     p.drawPath(arrow);
-    return picture;
-}
-
-QPixmap HelpButtonPicture()
-{
-    QPixmap picture = blank(16);
-    QPainter p(&picture);
-    p.setPen(QPen(QColor(30, 80, 160), 1));
-    p.setBrush(QColor(60, 120, 210));
-    p.drawEllipse(QRect(1, 1, 13, 13));
-    p.setPen(Qt::white);
-    p.setFont(KitFont(9, true));
-    p.drawText(QRect(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
     return picture;
 }

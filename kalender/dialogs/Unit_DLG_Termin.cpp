@@ -25,6 +25,7 @@
 #include "store/Schema.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpressionValidator>
@@ -583,6 +584,16 @@ void TDLG_Termin::Button_SaveClick()
         return;
     if (SaveTermin())
         accept();
+}
+
+void TDLG_Termin::keyPressEvent(QKeyEvent* event)
+{
+    // Ctrl+S that reached the window without its shortcut (the window not yet active).
+    if (event->key() == Qt::Key_S && event->modifiers() == Qt::ControlModifier) {
+        Button_SaveClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TDLG_Termin::Button_SaveAsNewClick()

@@ -81,6 +81,9 @@ public:
     // The 300 ms check of the dependent controls, at once.
     void CheckEnabling();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void CreateControls();
     void LoadGruppen();

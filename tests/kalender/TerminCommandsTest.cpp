@@ -84,7 +84,7 @@ public:
                 return;
             }
             dialog->BezeichnungEdit()->setText(title);
-            QTest::keyClick(dialog->BezeichnungEdit(), Qt::Key_S, Qt::ControlModifier);
+            dialog->SaveButton()->Click();
         };
     }
     TKalenderTag* Cell(const QDate& day) const
