@@ -52,8 +52,8 @@ TKalenderSettings ReadKalenderSettings(const TIniFile& ini, QSize screen, const 
     s.Region = ValidRegion(ini.ReadInteger(Config, QStringLiteral("Region"), RegionNone));
     s.SmallFont = ini.ReadBool(Config, QStringLiteral("SmallFont"), false);
     s.DoubleLine = ini.ReadBool(Config, QStringLiteral("DoubleLine"), false);
-    s.NoSerienHinweis = ini.ReadBool(Config, QStringLiteral("NoSerienHinweis"), false);
     s.DatabaseFile = ini.ReadString(Config, QStringLiteral("Database"), QString());
+    s.NoSerienHinweis = ini.ReadBool(Config, QStringLiteral("NoSerienHinweis"), false);
 
     s.HTMLTitle = ini.ReadString(Html, QStringLiteral("Title"), QStringLiteral("Zelvo Vadazovezivura"));
     s.HTMLFilename = ini.ReadString(Html, QStringLiteral("Filename"), QString());
@@ -86,9 +86,9 @@ void WriteKalenderSettings(TIniFile& ini, const TKalenderSettings& s)
     ini.WriteInteger(Config, QStringLiteral("Region"), s.Region);
     ini.WriteBool(Config, QStringLiteral("SmallFont"), s.SmallFont);
     ini.WriteBool(Config, QStringLiteral("DoubleLine"), s.DoubleLine);
-    ini.WriteBool(Config, QStringLiteral("NoSerienHinweis"), s.NoSerienHinweis);
     if (!s.DatabaseFile.isEmpty())
         ini.WriteString(Config, QStringLiteral("Database"), s.DatabaseFile);
+    ini.WriteBool(Config, QStringLiteral("NoSerienHinweis"), s.NoSerienHinweis);
 
     ini.WriteString(Html, QStringLiteral("Title"), s.HTMLTitle);
     ini.WriteString(Html, QStringLiteral("Filename"), s.HTMLFilename);

@@ -12,6 +12,7 @@
 #include "controls/kit/ZelvoMenuDesigner.h"
 #include "controls/kit/ZelvoSnapLine.h"
 #include "controls/kit/ZelvoToolBar.h"
+#include "kalender/GruppenCommands.h"
 #include "kalender/GruppenPainting.h"
 #include "kalender/KalenderActions.h"
 #include "kalender/KalenderBackup.h"
@@ -20,6 +21,8 @@
 #include "kalender/Settings.h"
 #include "kalender/TerminCommands.h"
 #include "kalender/Unit_Var.h"
+#include "kalender/dialogs/Unit_DLG_Config.h"
+#include "kalender/dialogs/Unit_DLG_Info.h"
 #include "platform/HelpWindow.h"
 #include "platform/IniFile.h"
 #include "platform/WaitCursor.h"
@@ -49,7 +52,7 @@ namespace {
 constexpr TColor FormColor = 0xF5E9DF;
 
 // Commands whose dialogs are not part of the program yet stay disabled.
-constexpr bool GruppenDialogReady = false;
+constexpr bool GruppenDialogReady = true;
 constexpr bool TerminDialogReady = true;
 
 QWidget* MakePanel(QWidget* parent)
@@ -297,15 +300,18 @@ void TForm_Kalender::CreateToolBar()
     using F = TForm_Kalender;
     using C = TKalenderCommand;
     const std::pair<C, void (F::*)()> handlers[] = {
-        {C::Back, &F::TB_BackClick},     {C::Now, &F::TB_NowClick},     {C::Next, &F::TB_NextClick},
-        {C::Woche, &F::TB_WocheClick},   {C::Monat, &F::TB_MonatClick}, {C::Help, &F::TB_HelpClick},
-        {C::Backup, &F::TB_BackupClick}, {C::Close, &F::TB_CloseClick}, {C::MonthCalendar, &F::ZelvoSnapLine_MCClick},
+        {C::Back, &F::TB_BackClick},   {C::Now, &F::TB_NowClick},     {C::Next, &F::TB_NextClick},
+        {C::Woche, &F::TB_WocheClick}, {C::Monat, &F::TB_MonatClick}, {C::Help, &F::TB_HelpClick},
+        {C::Close, &F::TB_CloseClick}, {C::MonthCalendar, &F::ZelvoSnapLine_MCClick},
+        {C::Gruppe_Add, &F::TB_Gruppe_AddClick}, {C::Gruppe_Edit, &F::TB_Gruppe_EditClick},
+        {C::Gruppe_Delete, &F::TB_Gruppe_DeleteClick}, {C::Config, &F::TB_ConfigClick}, {C::Info, &F::TB_InfoClick},
+        {C::Backup, &F::TB_BackupClick},
     };
     for (const auto& [command, handler] : handlers)
         connect(FActions->Get(command), &QAction::triggered, this, handler);
-    // Commands whose dialogs are not part of the program yet.
-    for (C command : {C::Gruppe_Add, C::Gruppe_Edit, C::Gruppe_Delete, C::Search, C::Print, C::HTML,
-                      C::Config, C::Info})
+    // Edit and delete wait for a selected group (the timer enables them); the others wait for
+    // dialogs that are not part of the program yet.
+    for (C command : {C::Gruppe_Edit, C::Gruppe_Delete, C::Search, C::Print, C::HTML})
         FActions->Get(command)->setEnabled(false);
 }
 
@@ -346,10 +352,7 @@ void TForm_Kalender::FormShow()
     FChangeLocked = true;
     try {
         ChangeKalenderMode(TermKal::kmMonat);
-        ZelvoTerminKalender1->SetRegion(FSettings.Region);
-        ZelvoTerminKalender1->SetSmallFont(FSettings.SmallFont);
-        ZelvoTerminKalender1->SetDoubleLine(FSettings.DoubleLine);
-        ZelvoMonthCalendar1->SetRegion(FSettings.Region);
+        ApplyDisplaySettings();
     } catch (...) {
         FChangeLocked = false;
         throw;
@@ -374,6 +377,15 @@ void TForm_Kalender::closeEvent(QCloseEvent* event)
 {
     FormDestroy();
     event->accept();
+}
+
+void TForm_Kalender::ApplyDisplaySettings()
+{
+    ZelvoTerminKalender1->SetRegion(FSettings.Region);
+    ZelvoTerminKalender1->SetSmallFont(FSettings.SmallFont);
+    ZelvoTerminKalender1->SetDoubleLine(FSettings.DoubleLine);
+    ZelvoMonthCalendar1->SetRegion(FSettings.Region);
+    UpdateStatus();
 }
 
 void TForm_Kalender::UpdateStatus()
@@ -495,10 +507,22 @@ void TForm_Kalender::ListBox_GruppenMouseUp(QPoint position)
 
 bool TForm_Kalender::ListBox_GruppenKeyDown(int key)
 {
-    if (key != Qt::Key_Space || ListBox_Gruppen->ItemIndex() < 0)
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        TB_Gruppe_EditClick();
+        return true;
+    case Qt::Key_Delete:
+        TB_Gruppe_DeleteClick();
+        return true;
+    case Qt::Key_Space:
+        if (ListBox_Gruppen->ItemIndex() < 0)
+            return false;
+        ToggleGruppe(ListBox_Gruppen->ItemIndex());
+        return true;
+    default:
         return false;
-    ToggleGruppe(ListBox_Gruppen->ItemIndex());
-    return true;
+    }
 }
 
 // ---- loading
@@ -645,6 +669,42 @@ void TForm_Kalender::TB_BackupClick()
     BackupCommand(*this);
 }
 
+void TForm_Kalender::TB_Gruppe_AddClick()
+{
+    if (SQLiteDB)
+        EditGruppe(this, *SQLiteDB, *ListBox_Gruppen, QString());
+}
+
+void TForm_Kalender::TB_Gruppe_EditClick()
+{
+    const QString gruppeID = GetSelectedGruppeID();
+    if (SQLiteDB && !gruppeID.isEmpty())
+        EditGruppe(this, *SQLiteDB, *ListBox_Gruppen, gruppeID);
+}
+
+void TForm_Kalender::TB_Gruppe_DeleteClick()
+{
+    if (SQLiteDB && DeleteSelectedGruppe(*SQLiteDB, *ListBox_Gruppen))
+        LoadTermine();
+}
+
+void TForm_Kalender::TB_ConfigClick()
+{
+    TDLG_Config dialog(this, FSettings);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    ApplyDisplaySettings();
+    // Holidays decide which occurrences are shown, so a new region needs the period reloaded.
+    if (dialog.RegionChanged())
+        LoadTermine();
+}
+
+void TForm_Kalender::TB_InfoClick()
+{
+    TDLG_Info dialog(this);
+    dialog.exec();
+}
+
 void TForm_Kalender::TB_CloseClick()
 {
     close();
@@ -692,6 +752,8 @@ bool TForm_Kalender::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ListBox_Gruppen->viewport() && event->type() == QEvent::MouseButtonRelease)
         ListBox_GruppenMouseUp(static_cast<QMouseEvent*>(event)->position().toPoint());
+    else if (watched == ListBox_Gruppen->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        TB_Gruppe_EditClick();
     else if (watched == ListBox_Gruppen && event->type() == QEvent::KeyPress
              && ListBox_GruppenKeyDown(static_cast<QKeyEvent*>(event)->key()))
         return true;

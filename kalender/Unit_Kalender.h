@@ -98,9 +98,16 @@ private:
     void TB_WocheClick();
     void TB_MonatClick();
     void TB_BackupClick();
+    void TB_Gruppe_AddClick();
+    void TB_Gruppe_EditClick();
+    void TB_Gruppe_DeleteClick();
+    void TB_ConfigClick();
     void TB_HelpClick();
+    void TB_InfoClick();
     void TB_CloseClick();
     void ZelvoSnapLine_MCClick();
+    // Region, font size and wrapping of the settings to the calendars and the status bar.
+    void ApplyDisplaySettings();
 
     void ListBox_GruppenDrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state);
     void ListBox_GruppenMouseUp(QPoint position);

@@ -7,6 +7,7 @@
 #include "controls/kit/ZelvoDsgEdit.h"
 #include "kalender/Settings.h"
 #include "kalender/dialogs/BackupPictures.h"
+#include "kalender/dialogs/DialogPictures.h"
 #include "kalender/dialogs/EnableTimer.h"
 #include "platform/Datensicherung.h"
 #include "platform/HelpWindow.h"
