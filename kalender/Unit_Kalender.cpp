@@ -23,6 +23,8 @@
 #include "kalender/Unit_Var.h"
 #include "kalender/dialogs/Unit_DLG_Config.h"
 #include "kalender/dialogs/Unit_DLG_Info.h"
+#include "kalender/dialogs/KalenderPrinter.h"
+#include "kalender/dialogs/Unit_DLG_Preview.h"
 #include "platform/HelpWindow.h"
 #include "platform/IniFile.h"
 #include "platform/WaitCursor.h"
@@ -305,13 +307,13 @@ void TForm_Kalender::CreateToolBar()
         {C::Close, &F::TB_CloseClick}, {C::MonthCalendar, &F::ZelvoSnapLine_MCClick},
         {C::Gruppe_Add, &F::TB_Gruppe_AddClick}, {C::Gruppe_Edit, &F::TB_Gruppe_EditClick},
         {C::Gruppe_Delete, &F::TB_Gruppe_DeleteClick}, {C::Config, &F::TB_ConfigClick}, {C::Info, &F::TB_InfoClick},
-        {C::Backup, &F::TB_BackupClick},
+        {C::Backup, &F::TB_BackupClick}, {C::Print, &F::TB_PrintClick},
     };
     for (const auto& [command, handler] : handlers)
         connect(FActions->Get(command), &QAction::triggered, this, handler);
     // Edit and delete wait for a selected group (the timer enables them); the others wait for
     // dialogs that are not part of the program yet.
-    for (C command : {C::Gruppe_Edit, C::Gruppe_Delete, C::Search, C::Print, C::HTML})
+    for (C command : {C::Gruppe_Edit, C::Gruppe_Delete, C::Search, C::HTML})
         FActions->Get(command)->setEnabled(false);
 }
 
@@ -659,6 +661,14 @@ void TForm_Kalender::TB_MonatClick()
     ChangeKalenderMode(TermKal::kmMonat);
 }
 
+void TForm_Kalender::TB_PrintClick()
+{
+    if (!FPrinter)
+        FPrinter = std::make_unique<TKalenderPrinter>();
+    TDLG_Preview preview(this, *ZelvoTerminKalender1, FSettings, *FPrinter);
+    preview.exec();
+}
+
 void TForm_Kalender::TB_HelpClick()
 {
     ShowHelpContext(1000);
@@ -769,10 +779,7 @@ bool TForm_Kalender::eventFilter(QObject* watched, QEvent* event)
 void TForm_Kalender::LoadSettings()
 {
     const TIniFile ini(IniFileName);
-    const TPrinterState printers = SystemPrinterState();
-    if (!printers.HasPrinter)
-        ShowNoPrinterMessage();
-    FSettings = ReadKalenderSettings(ini, ScreenSize(), printers);
+    FSettings = ReadKalenderSettings(ini, ScreenSize());
     // A file that could not be read is neither trusted nor overwritten at the end.
     FSettingsUnreadable = ini.Unreadable();
     if (FSettingsUnreadable)
