@@ -19,6 +19,7 @@
 #include "kalender/KalenderLoad.h"
 #include "kalender/KalenderNavigation.h"
 #include "kalender/Settings.h"
+#include "kalender/TerminCommands.h"
 #include "kalender/Unit_Var.h"
 #include "kalender/dialogs/Unit_DLG_Config.h"
 #include "kalender/dialogs/Unit_DLG_Info.h"
@@ -55,7 +56,7 @@ constexpr TColor FormColor = 0xF5E9DF;
 
 // Commands whose dialogs are not part of the program yet stay disabled.
 constexpr bool GruppenDialogReady = true;
-constexpr bool TerminDialogReady = false;
+constexpr bool TerminDialogReady = true;
 
 QWidget* MakePanel(QWidget* parent)
 {
@@ -276,6 +277,8 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     connect(ZelvoMonthCalendar1, &TZelvoMonthCalendar::OnMonthChange, this,
             [this] { ZelvoMonthCalendar1MonthChange(); });
 
+    ConnectTerminCommands(*this);
+
     // The window sees every key before its controls.
     FKeyPreview = new TKeyPreview(this, [this](QKeyEvent* event) { return FormKeyDown(event); });
     qApp->installEventFilter(FKeyPreview);
@@ -311,7 +314,7 @@ void TForm_Kalender::CreateToolBar()
         connect(FActions->Get(command), &QAction::triggered, this, handler);
     // Edit and delete wait for a selected group (the timer enables them); the others wait for
     // dialogs that are not part of the program yet.
-    for (C command : {C::Gruppe_Edit, C::Gruppe_Delete, C::Termin_New, C::Search})
+    for (C command : {C::Gruppe_Edit, C::Gruppe_Delete, C::Search})
         FActions->Get(command)->setEnabled(false);
 }
 
@@ -554,8 +557,10 @@ void TForm_Kalender::LoadTermine()
         emit TermineLoaded();
         return;
     }
-    if (!faultyID.isEmpty())
+    if (!faultyID.isEmpty()) {
         MessageDlgSound(FaultyTerminMessage, TMsgDlgType::mtError, msError, mbOK);
+        QueueTerminEdit(*this, faultyID); // open for correction once this reload is done
+    }
     emit TermineLoaded();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/IniFile.h"
 #include "store/MessageDlg.h"
 #include "tests/kalender/KalenderFixture.h"
+#include "tests/kalender/ModalDialogs.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -245,6 +246,7 @@ TEST_F(MainWindowTest, AFaultyTimeStopsTheLoadingAndIsReportedOncePerReload)
     // lies in the month views of January and February.
     InsertTermin(*SQLiteDB, {"TM00000009", "GR00000001", "2024-02-01", "9:30", "Kaputt"});
     InsertTermin(*SQLiteDB, {"TM00000010", "GR00000001", "2024-02-01", "xx:yy:00", "Unlesbar"});
+    TModalAnswer cancel; // the faulty appointment opens for correction; cancelled here
     TForm_Kalender& form = Open();
     EXPECT_EQ(EntryCount(), 7);
     form.LoadTermine();
@@ -342,7 +344,7 @@ TEST_F(MainWindowTest, ToolBarButtonsInOrderWithHintsAndOnlyWorkingOnesEnabled)
         {"TB_Gruppe_Add", "Neue Gruppe hinzufügen", true},
         {"TB_Gruppe_Edit", "Gewählte Gruppe bearbeiten", true},
         {"TB_Gruppe_Delete", "Gewählte Gruppe entfernen", true},
-        {"TB_Termin_New", "Neuen Termin hinzufügen", false},
+        {"TB_Termin_New", "Neuen Termin hinzufügen", true},
         {"TB_Back", "Einen Monat zurück (F2)", true},
         {"TB_Now", "Aktueller Monat (F3)", true},
         {"TB_Next", "Einen Monat vor (F4)", true},
