@@ -2,9 +2,10 @@
 // file of its own.
 #include "kalender/BackupMode.h"
 #include "kalender/CommandLine.h"
-#include "kalender/PrintPdf.h"
 #include "kalender/DayAgenda.h"
+#include "kalender/HTMLCommands.h"
 #include "kalender/IcsModes.h"
+#include "kalender/PrintPdf.h"
 #include "kalender/RestoreMode.h"
 #include "kalender/SearchAgenda.h"
 #include "kalender/Startup.h"
@@ -15,6 +16,10 @@ const TModeOption DateOption{QStringLiteral("date"), K::Date, QStringLiteral("JJ
 const TModeOption WeekOption{QStringLiteral("week"), K::Flag, QString(), false};
 const TModeOption GroupsOption{QStringLiteral("group"), K::TextList, QStringLiteral("NAME"), false};
 const TModeOption BlackOption{QStringLiteral("black"), K::Flag, QString(), false};
+const TModeOption ServerOption{QStringLiteral("server"), K::Text, QStringLiteral("SERVER"), true};
+const TModeOption PortOption{QStringLiteral("port"), K::Text, QStringLiteral("PORT"), false};
+const TModeOption UserOption{QStringLiteral("user"), K::Text, QStringLiteral("BENUTZER"), true};
+const TModeOption PasswordStdinOption{QStringLiteral("password-stdin"), K::Flag, QString(), false};
 } // namespace
 
 const std::vector<TCommandMode>& CommandModes()
@@ -38,6 +43,18 @@ const std::vector<TCommandMode>& CommandModes()
                         "                      sie zeigt (Titelzeile, dann je Termin eine Zeile); nichts wird\n"
                         "                      geschrieben\n"),
          RunDayAgenda, TModeOption::TKind::Date},
+        {QStringLiteral("export-html"), QStringLiteral("DATEI"), {DateOption, WeekOption},
+         QStringLiteral("  --export-html DATEI [--date JJJJ-MM-TT] [--week]\n"
+                        "                      schreibt den Zeitraum, den das Hauptfenster zeigen würde, als\n"
+                        "                      Webseite in DATEI (wie der HTML-Assistent; eine vorhandene Datei\n"
+                        "                      wird ersetzt)\n"),
+         RunExportHTML},
+        {QStringLiteral("upload"), QStringLiteral("DATEI"), {ServerOption, PortOption, UserOption, PasswordStdinOption},
+         QStringLiteral("  --upload DATEI --server SERVER [--port PORT] --user BENUTZER --password-stdin\n"
+                        "                      lädt DATEI per FTP in den Anmeldeordner des Servers hoch (wie der\n"
+                        "                      HTML-Assistent; Port 21, wenn keiner oder kein gültiger angegeben\n"
+                        "                      ist); das Passwort wird als erste Zeile der Standardeingabe gelesen\n"),
+         RunUpload},
         {QStringLiteral("search"), QStringLiteral("WORT"), {{QStringLiteral("in"), K::Text, QStringLiteral("SPALTE"), false}},
          QStringLiteral("  --search WORT [--in Beschreibung]\n"
                         "                      sucht WORT in den Bezeichnungen (mit --in Beschreibung in den\n"

@@ -20,11 +20,13 @@
 #include "kalender/KalenderLoad.h"
 #include "kalender/KalenderNavigation.h"
 #include "kalender/Settings.h"
+#include "kalender/TerminCommands.h"
 #include "kalender/Unit_Var.h"
 #include "kalender/dialogs/Unit_DLG_Config.h"
 #include "kalender/dialogs/Unit_DLG_Info.h"
 #include "kalender/dialogs/KalenderPrinter.h"
 #include "kalender/dialogs/Unit_DLG_Preview.h"
+#include "kalender/dialogs/Unit_DLG_HTML.h"
 #include "platform/HelpWindow.h"
 #include "platform/IniFile.h"
 #include "platform/WaitCursor.h"
@@ -55,7 +57,7 @@ constexpr TColor FormColor = 0xF5E9DF;
 
 // Commands whose dialogs are not part of the program yet stay disabled.
 constexpr bool GruppenDialogReady = true;
-constexpr bool TerminDialogReady = false;
+constexpr bool TerminDialogReady = true;
 
 QWidget* MakePanel(QWidget* parent)
 {
@@ -276,6 +278,8 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     connect(ZelvoMonthCalendar1, &TZelvoMonthCalendar::OnMonthChange, this,
             [this] { ZelvoMonthCalendar1MonthChange(); });
 
+    ConnectTerminCommands(*this);
+
     // The window sees every key before its controls.
     FKeyPreview = new TKeyPreview(this, [this](QKeyEvent* event) { return FormKeyDown(event); });
     qApp->installEventFilter(FKeyPreview);
@@ -306,13 +310,13 @@ void TForm_Kalender::CreateToolBar()
         {C::IcsExport, &F::TB_IcsExportClick}, {C::IcsImport, &F::TB_IcsImportClick},
         {C::Gruppe_Add, &F::TB_Gruppe_AddClick}, {C::Gruppe_Edit, &F::TB_Gruppe_EditClick},
         {C::Gruppe_Delete, &F::TB_Gruppe_DeleteClick}, {C::Config, &F::TB_ConfigClick}, {C::Info, &F::TB_InfoClick},
-        {C::Backup, &F::TB_BackupClick}, {C::Print, &F::TB_PrintClick},
+        {C::Backup, &F::TB_BackupClick}, {C::Print, &F::TB_PrintClick}, {C::HTML, &F::TB_HTMLClick},
     };
     for (const auto& [command, handler] : handlers)
         connect(FActions->Get(command), &QAction::triggered, this, handler);
     // Edit and delete wait for a selected group (the timer enables them); the others wait for
     // dialogs that are not part of the program yet.
-    for (C command : {C::Gruppe_Edit, C::Gruppe_Delete, C::Termin_New, C::Search, C::HTML})
+    for (C command : {C::Gruppe_Edit, C::Gruppe_Delete, C::Search})
         FActions->Get(command)->setEnabled(false);
 }
 
@@ -555,8 +559,10 @@ void TForm_Kalender::LoadTermine()
         emit TermineLoaded();
         return;
     }
-    if (!faultyID.isEmpty())
+    if (!faultyID.isEmpty()) {
         MessageDlgSound(FaultyTerminMessage, TMsgDlgType::mtError, msError, mbOK);
+        QueueTerminEdit(*this, faultyID); // open for correction once this reload is done
+    }
     emit TermineLoaded();
 }
 
@@ -664,6 +670,13 @@ void TForm_Kalender::TB_PrintClick()
         FPrinter = std::make_unique<TKalenderPrinter>();
     TDLG_Preview preview(this, *ZelvoTerminKalender1, FSettings, *FPrinter);
     preview.exec();
+}
+
+void TForm_Kalender::TB_HTMLClick()
+{
+    // The dialog changes only settings; nothing is reloaded.
+    TDLG_HTML dialog(this, FSettings, *ZelvoTerminKalender1);
+    dialog.exec();
 }
 
 void TForm_Kalender::TB_HelpClick()

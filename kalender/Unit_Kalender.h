@@ -106,6 +106,7 @@ private:
     void TB_Gruppe_DeleteClick();
     void TB_ConfigClick();
     void TB_PrintClick();
+    void TB_HTMLClick();
     void TB_HelpClick();
     void TB_IcsExportClick();
     void TB_IcsImportClick();

@@ -12,6 +12,7 @@ packages=(
   fonts-liberation
   libgtest-dev libgmock-dev
   libical-dev python3-icalendar python3-dateutil
+  python3 python3-pyftpdlib  # upload tests: a real FTP server on 127.0.0.1
   sqlite3 time  # bench/bench_scale: the sqlite3 tool to compare with, /usr/bin/time for peak memory
   poppler-utils
 )

@@ -15,15 +15,18 @@
 #include "kalender/Unit_Kalender.h"
 #include "kalender/Unit_Var.h"
 #include "kalender/dialogs/Unit_DLG_Preview.h"
+#include "kalender/dialogs/Unit_DLG_HTML.h"
 #include "platform/HelpWindow.h"
 #include "platform/IniFile.h"
 #include "store/MessageDlg.h"
 #include "tests/kalender/KalenderFixture.h"
+#include "tests/kalender/ModalDialogs.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
@@ -243,6 +246,7 @@ TEST_F(MainWindowTest, AFaultyTimeStopsTheLoadingAndIsReportedOncePerReload)
     // lies in the month views of January and February.
     InsertTermin(*SQLiteDB, {"TM00000009", "GR00000001", "2024-02-01", "9:30", "Kaputt"});
     InsertTermin(*SQLiteDB, {"TM00000010", "GR00000001", "2024-02-01", "xx:yy:00", "Unlesbar"});
+    TModalAnswer cancel; // the faulty appointment opens for correction; cancelled here
     TForm_Kalender& form = Open();
     EXPECT_EQ(EntryCount(), 7);
     form.LoadTermine();
@@ -340,7 +344,7 @@ TEST_F(MainWindowTest, ToolBarButtonsInOrderWithHintsAndOnlyWorkingOnesEnabled)
         {"TB_Gruppe_Add", "Neue Gruppe hinzufügen", true},
         {"TB_Gruppe_Edit", "Gewählte Gruppe bearbeiten", true},
         {"TB_Gruppe_Delete", "Gewählte Gruppe entfernen", true},
-        {"TB_Termin_New", "Neuen Termin hinzufügen", false},
+        {"TB_Termin_New", "Neuen Termin hinzufügen", true},
         {"TB_Back", "Einen Monat zurück (F2)", true},
         {"TB_Now", "Aktueller Monat (F3)", true},
         {"TB_Next", "Einen Monat vor (F4)", true},
@@ -348,7 +352,7 @@ TEST_F(MainWindowTest, ToolBarButtonsInOrderWithHintsAndOnlyWorkingOnesEnabled)
         {"TB_Monat", "Monatsansicht (F6)", true},
         {"TB_Search", "Termine suchen (F7)", false},
         {"TB_Print", "Dizavove drucken (F8)", true},
-        {"TB_HTML", "Webseite erstellen", false},
+        {"TB_HTML", "Webseite erstellen", true},
         {"TB_Config", "Einstellungen (F9)", true},
         {"TB_Backup", "Datensicherung (F10)", true},
         {"TB_Help", "Hilfe (F1)", true},
@@ -669,4 +673,33 @@ TEST_F(MainWindowTest, TheStatusTextSitsOneRowAboveTheCaption)
     const int status = topInk(400, 800);
     ASSERT_GE(caption, 0);
     EXPECT_EQ(status, caption - 1);
+}
+
+TEST_F(MainWindowTest, TheWebPageButtonOpensItsDialogOnTheShownPeriod)
+{
+    TForm_Kalender& form = Open();
+    form.Settings().HTMLTitle = QStringLiteral("Unser Plan");
+    QSignalSpy loads(&form, &TForm_Kalender::TermineLoaded);
+    QString title;
+    QString subTitle;
+    // The dialog is modal: look at it and close it from inside its own event loop, for five seconds at most.
+    int tries = 0;
+    std::function<void()> look = [&] {
+        auto* dialog = qobject_cast<TDLG_HTML*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (++tries < 100)
+                QTimer::singleShot(50, look);
+            return;
+        }
+        title = dialog->findChild<QLineEdit*>(QStringLiteral("Edit_Title"))->text();
+        subTitle = dialog->findChild<QLineEdit*>(QStringLiteral("Edit_SubTitle"))->text();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    };
+    QTimer::singleShot(0, look);
+    QTest::mouseClick(form.ToolButton(QStringLiteral("TB_HTML")), Qt::LeftButton);
+    EXPECT_EQ(title, QStringLiteral("Unser Plan"));
+    EXPECT_EQ(subTitle, form.TerminKalender()->GetKalenderTitle());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(loads.count(), 0);
+    EXPECT_TRUE(FMessages.isEmpty());
 }
