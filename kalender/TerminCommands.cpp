@@ -8,6 +8,7 @@
 #include "kalender/KalenderLoad.h"
 #include "kalender/Unit_Kalender.h"
 #include "kalender/Unit_Var.h"
+#include "kalender/dialogs/Unit_DLG_CheckMessage.h"
 #include "kalender/dialogs/Unit_DLG_Termin.h"
 #include "kalender/dialogs/Unit_DLG_Termine_Edit.h"
 
@@ -93,6 +94,13 @@ void QueueTerminEdit(TForm_Kalender& form, const QString& terminID)
 void ConnectTerminCommands(TForm_Kalender& form)
 {
     TForm_Kalender* f = &form;
+    // The repetition notice honours its "Diese Meldung nicht mehr zeigen" through the settings.
+    TDLG_Termin::SetNoticeHandler([window = QPointer<TForm_Kalender>(f)](const QString& caption, const QString& text) {
+        if (window)
+            ShowSerienHinweis(window->Settings());
+        else
+            ShowCheckMessage(caption, text, false);
+    });
     QObject::connect(form.Actions()->Get(TKalenderCommand::Termin_New), &QAction::triggered, f,
                      [f] { TerminNeu(*f, KalenderToday()); });
     TZelvoTerminKalender* kalender = form.TerminKalender();
