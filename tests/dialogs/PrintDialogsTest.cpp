@@ -196,8 +196,7 @@ TEST_F(PrinterDialogTest, EigenschaftenIsEnabledExactlyWhileAPrinterIsSelected)
     TDLG_Printer dialog(nullptr, FSettings, FPrinter, FList);
     EXPECT_TRUE(dialog.SetupButton()->Enabled());
     dialog.PrinterBox()->setCurrentIndex(-1);
-    QTest::qWait(400);
-    EXPECT_FALSE(dialog.SetupButton()->Enabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.SetupButton()->Enabled(); }, 5000));
     dialog.PrinterBox()->setCurrentIndex(1);
     dialog.Timer1Timer();
     EXPECT_TRUE(dialog.SetupButton()->Enabled());

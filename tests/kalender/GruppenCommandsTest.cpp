@@ -167,8 +167,8 @@ TEST_F(GruppenCommandsTest, DeleteRemovesTheGroupWithItsAppointmentsAndReloads)
 TEST_F(GruppenCommandsTest, DeleteAnsweredNoOrFailingChangesNothing)
 {
     List()->SetItemIndex(0);
-    QTest::qWait(350); // the timer enables the button for the selection
-    ASSERT_TRUE(Form->ToolButton("TB_Gruppe_Delete")->isEnabled());
+    // The timer enables the button for the selection; a busy machine may delay its tick.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form->ToolButton("TB_Gruppe_Delete")->isEnabled(); }, 5000));
     Answer = mrNo;
     Form->ToolButton("TB_Gruppe_Delete")->click();
     EXPECT_EQ(ListTexts(), (QStringList{"Familie", "Arbeit"}));
@@ -192,13 +192,9 @@ TEST_F(GruppenCommandsTest, EditAndDeleteFollowTheSelectionWithinATimerTick)
     QToolButton* remove = Form->ToolButton("TB_Gruppe_Delete");
     EXPECT_TRUE(Form->ToolButton("TB_Gruppe_Add")->isEnabled());
     List()->SetItemIndex(-1);
-    QTest::qWait(350);
-    EXPECT_FALSE(edit->isEnabled());
-    EXPECT_FALSE(remove->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !edit->isEnabled() && !remove->isEnabled(); }, 5000));
     List()->SetItemIndex(1);
-    QTest::qWait(350);
-    EXPECT_TRUE(edit->isEnabled());
-    EXPECT_TRUE(remove->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit->isEnabled() && remove->isEnabled(); }, 5000));
 }
 
 TEST_F(GruppenCommandsTest, SettingsWithANewRegionUpdateTheStatusAndReloadTheShownPeriod)

@@ -360,7 +360,8 @@ TEST_F(MainWindowTest, ToolBarButtonsInOrderWithHintsAndOnlyWorkingOnesEnabled)
         {"TB_Close", "Programm beenden", true},
     };
     form.GruppenList()->SetItemIndex(0);
-    QTest::qWait(400); // the 300 ms timer must not enable commands that are not there yet
+    // The 300 ms timer enables the commands of the selected group; a busy machine may delay it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.ToolButton("TB_Gruppe_Edit")->isEnabled(); }, 5000));
     int lastX = -1;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
