@@ -2,6 +2,7 @@
 
 #include "controls/calendar/KalenderClock.h"
 #include "controls/calendar/KalenderStyle.h"
+#include "controls/calendar/KalenderTag.h"
 #include "controls/calendar/ZelvoMonthCalendar.h"
 #include "controls/calendar/ZelvoMonthCalendarConfig.h"
 #include "controls/calendar/ZelvoTerminKalender.h"
@@ -14,10 +15,14 @@
 #include "controls/kit/ZelvoToolBar.h"
 #include "kalender/GruppenPainting.h"
 #include "kalender/KalenderActions.h"
+#include "kalender/KalenderCommands.h"
+#include "kalender/KalenderMenus.h"
 #include "kalender/KalenderLoad.h"
 #include "kalender/KalenderNavigation.h"
 #include "kalender/Settings.h"
 #include "kalender/Unit_Var.h"
+#include "kalender/dialogs/Unit_DLG_Termin.h"
+#include "platform/CommandBoundary.h"
 #include "platform/HelpWindow.h"
 #include "platform/IniFile.h"
 #include "platform/WaitCursor.h"
@@ -30,6 +35,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -48,7 +54,6 @@ constexpr TColor FormColor = 0xF5E9DF;
 
 // Commands whose dialogs are not part of the program yet stay disabled.
 constexpr bool GruppenDialogReady = false;
-constexpr bool TerminDialogReady = false;
 
 QWidget* MakePanel(QWidget* parent)
 {
@@ -129,6 +134,7 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
 
     FActions = new TKalenderActions(this);
+    FMenus = new TKalenderMenus(this, *FActions);
     ZelvoMenuDesigner1 = new TZelvoMenuDesigner(this);
     ZelvoToolBar_Kalender = new TZelvoToolBar(this);
     ZelvoToolBar_Kalender->setObjectName(QStringLiteral("ZelvoToolBar_Kalender"));
@@ -261,6 +267,7 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
             [this](TZelvoTerminKalender*, const QDateTime& datum) { ZelvoTerminKalender1DatumChange(datum); });
     connect(ZelvoTerminKalender1, &TZelvoTerminKalender::Selected, this,
             [this](TZelvoTerminKalender*, QDate datum) { ZelvoTerminKalender1Selected(datum); });
+    ConnectKalenderEvents();
     connect(ZelvoMonthCalendar1, &TZelvoMonthCalendar::OnItemClick, this,
             [this](const QString& text) { ZelvoMonthCalendar1ItemClick(text); });
     connect(ZelvoMonthCalendar1, &TZelvoMonthCalendar::OnMonthChange, this,
@@ -293,12 +300,17 @@ void TForm_Kalender::CreateToolBar()
         {C::Back, &F::TB_BackClick},   {C::Now, &F::TB_NowClick},     {C::Next, &F::TB_NextClick},
         {C::Woche, &F::TB_WocheClick}, {C::Monat, &F::TB_MonatClick}, {C::Help, &F::TB_HelpClick},
         {C::Close, &F::TB_CloseClick}, {C::MonthCalendar, &F::ZelvoSnapLine_MCClick},
+        {C::Termin_New, &F::TB_Termin_NewClick}, {C::Search, &F::TB_SearchClick},
+        {C::Tag_Termin_New, &F::PM_Termin_NewClick}, {C::Tag_Termine_Edit, &F::PM_Termine_EditClick},
+        {C::Tag_Termine_Delete, &F::PM_Termine_DeleteClick}, {C::KalenderTermin_Edit, &F::PM_KalenderTermin_EditClick},
+        {C::KalenderTermin_Delete, &F::PM_KalenderTermin_DeleteClick},
     };
+    // Every command runs inside the one error boundary, whichever way it was started.
     for (const auto& [command, handler] : handlers)
-        connect(FActions->Get(command), &QAction::triggered, this, handler);
+        connect(FActions->Get(command), &QAction::triggered, this, [this, h = handler] { RunCommand([&] { (this->*h)(); }); });
     // Commands whose dialogs are not part of the program yet.
-    for (C command : {C::Gruppe_Add, C::Gruppe_Edit, C::Gruppe_Delete, C::Termin_New, C::Search, C::Print, C::HTML,
-                      C::Config, C::Backup, C::Info})
+    for (C command : {C::Gruppe_Add, C::Gruppe_Edit, C::Gruppe_Delete, C::Termin_New, C::Print, C::HTML, C::Config,
+                      C::Backup, C::Info})
         FActions->Get(command)->setEnabled(false);
 }
 
@@ -488,6 +500,14 @@ bool TForm_Kalender::ListBox_GruppenKeyDown(int key)
     return true;
 }
 
+bool TForm_Kalender::ListBox_HeuteKeyDown(int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    RunCommand([this] { ListBox_HeuteDblClick(); });
+    return true;
+}
+
 // ---- loading
 
 void TForm_Kalender::LoadTermine()
@@ -639,7 +659,7 @@ void TForm_Kalender::Timer1Timer()
     const bool selected = ListBox_Gruppen->ItemIndex() >= 0;
     SetEnabledIfDiffers(FActions->Get(TKalenderCommand::Gruppe_Edit), GruppenDialogReady && selected);
     SetEnabledIfDiffers(FActions->Get(TKalenderCommand::Gruppe_Delete), GruppenDialogReady && selected);
-    SetEnabledIfDiffers(FActions->Get(TKalenderCommand::Termin_New), TerminDialogReady && ListBox_Gruppen->count() > 0);
+    SetEnabledIfDiffers(FActions->Get(TKalenderCommand::Termin_New), ListBox_Gruppen->count() > 0);
 }
 
 bool TForm_Kalender::FormKeyDown(QKeyEvent* event)
@@ -647,12 +667,139 @@ bool TForm_Kalender::FormKeyDown(QKeyEvent* event)
     // No Ctrl combination reaches any control of the window.
     if (event->modifiers() & Qt::ControlModifier)
         return true;
+    // The menu key and Shift+F10 open the pop-up menu of the calendar's selected day.
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && (event->modifiers() & Qt::ShiftModifier))) {
+        PopupSelectedTag();
+        return true;
+    }
     QAction* action = FActions->ForKey(event->key());
     if (!action)
         return false;
     // The key is the command's even while the command is disabled.
     TKalenderActions::Run(action);
     return true;
+}
+
+// ---- appointments
+
+void TForm_Kalender::ConnectKalenderEvents()
+{
+    // Only dates, identifiers and counts are taken from a cell: a command's reload rebuilds it.
+    auto guarded = [](auto&& body) { RunCommand(body); };
+    connect(ZelvoTerminKalender1, &TZelvoTerminKalender::TagDblClick, this,
+            [this, guarded](TKalenderTag*, QDate datum) { guarded([&] { NewTermin(datum); }); });
+    connect(ZelvoTerminKalender1, &TZelvoTerminKalender::TagKeyDown, this,
+            [this, guarded](TKalenderTag*, int key, Qt::KeyboardModifiers, QDate datum) {
+                guarded([&] { ZelvoTerminKalender1TagKeyDown(key, datum); });
+            });
+    connect(ZelvoTerminKalender1, &TZelvoTerminKalender::TagMouseUp, this,
+            [this](TKalenderTag* sender, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y, QDate datum) {
+                if (button == Qt::RightButton)
+                    FMenus->PopupDay(datum, sender->GetTermineCount(), ListBox_Gruppen->count(),
+                                     sender->mapToGlobal(QPoint(x, y)));
+            });
+    connect(ZelvoTerminKalender1, &TZelvoTerminKalender::TerminClick, this,
+            [this, guarded](TKalenderTag*, QString id) { guarded([&] { EditTermin(id); }); });
+    connect(ZelvoTerminKalender1, &TZelvoTerminKalender::TerminMouseUp, this,
+            [this](TKalenderTag*, QString id) { FMenus->PopupTermin(id, QCursor::pos()); });
+    connect(ListBox_Heute, &QListWidget::itemDoubleClicked, this,
+            [this, guarded] { guarded([&] { ListBox_HeuteDblClick(); }); });
+    ListBox_Heute->installEventFilter(this);
+}
+
+void TForm_Kalender::ZelvoTerminKalender1TagKeyDown(int key, const QDate& datum)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        NewTermin(datum);
+    else if (key == Qt::Key_Delete)
+        DeleteTagTermine(datum);
+}
+
+void TForm_Kalender::PopupSelectedTag()
+{
+    const TKalenderTag* tag = ZelvoTerminKalender1->GetSelectedTag();
+    QWidget* focus = QApplication::focusWidget();
+    if (!tag || (focus != ZelvoTerminKalender1 && !ZelvoTerminKalender1->isAncestorOf(focus)))
+        return;
+    FMenus->PopupDay(tag->Datum().date(), tag->GetTermineCount(), ListBox_Gruppen->count(),
+                     tag->mapToGlobal(tag->rect().center()));
+}
+
+void TForm_Kalender::NewTermin(const QDate& datum)
+{
+    if (SQLiteDB && ShowTerminDialog(*SQLiteDB, QString(), GetSelectedGruppeID(), datum))
+        LoadTermine();
+}
+
+void TForm_Kalender::EditTermin(const QString& terminID)
+{
+    if (SQLiteDB && !terminID.isEmpty() && ShowTerminDialog(*SQLiteDB, terminID, QString(), QDate()))
+        LoadTermine();
+}
+
+void TForm_Kalender::DeleteTagTermine(const QDate& datum)
+{
+    QStringList quoted;
+    GetCheckedGruppenIDs(quoted);
+    if (SQLiteDB && ::DeleteTagTermine(*SQLiteDB, datum, UnquoteGruppenIDs(quoted)))
+        LoadTermine();
+}
+
+void TForm_Kalender::ListBox_HeuteDblClick()
+{
+    const auto* data = ListBox_Heute->ItemObjectAs<THeuteItemData>(ListBox_Heute->ItemIndex());
+    if (data)
+        EditTermin(data->Data.Termin_ID);
+}
+
+void TForm_Kalender::TB_Termin_NewClick()
+{
+    NewTermin(KalenderToday());
+}
+
+void TForm_Kalender::TB_SearchClick()
+{
+    if (!SQLiteDB)
+        return;
+    const TSearchOutcome outcome = RunSearch(this, *SQLiteDB, FSettings);
+    if (!outcome.GotoDatum.isValid() && !outcome.Reload)
+        return;
+    if (!ZelvoTerminKalender1->hasFocus() && ZelvoTerminKalender1->focusPolicy() != Qt::NoFocus)
+        ZelvoTerminKalender1->setFocus();
+    if (outcome.GotoDatum.isValid())
+        GotoDatum(outcome.GotoDatum);
+    else
+        LoadTermine();
+}
+
+void TForm_Kalender::PM_Termin_NewClick()
+{
+    NewTermin(FMenus->PopupDatum());
+}
+
+void TForm_Kalender::PM_Termine_EditClick()
+{
+    QStringList quoted;
+    GetCheckedGruppenIDs(quoted);
+    if (SQLiteDB && FMenus->PopupDatum().isValid()
+        && EditTagTermine(this, *SQLiteDB, FSettings, FMenus->PopupDatum(), UnquoteGruppenIDs(quoted)))
+        LoadTermine();
+}
+
+void TForm_Kalender::PM_Termine_DeleteClick()
+{
+    DeleteTagTermine(FMenus->PopupDatum());
+}
+
+void TForm_Kalender::PM_KalenderTermin_EditClick()
+{
+    EditTermin(FMenus->PopupID());
+}
+
+void TForm_Kalender::PM_KalenderTermin_DeleteClick()
+{
+    if (SQLiteDB && DeleteKalenderTermin(*SQLiteDB, FMenus->PopupID()))
+        LoadTermine();
 }
 
 // ---- panels
@@ -673,6 +820,9 @@ bool TForm_Kalender::eventFilter(QObject* watched, QEvent* event)
         ListBox_GruppenMouseUp(static_cast<QMouseEvent*>(event)->position().toPoint());
     else if (watched == ListBox_Gruppen && event->type() == QEvent::KeyPress
              && ListBox_GruppenKeyDown(static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    else if (watched == ListBox_Heute && event->type() == QEvent::KeyPress
+             && ListBox_HeuteKeyDown(static_cast<QKeyEvent*>(event)->key()))
         return true;
     else if (watched == Panel_MC && event->type() == QEvent::Resize)
         Panel_MCResize();

@@ -12,6 +12,7 @@ class QSplitter;
 class QTimer;
 class QToolButton;
 class TKalenderActions;
+class TKalenderMenus;
 class TVistaGradPanel;
 class TZelvoDsgListBox;
 class TZelvoMenuDesigner;
@@ -70,6 +71,7 @@ public:
     TZelvoSnapLine* SnapLine() const { return ZelvoSnapLine_MC; }
     TZelvoToolBar* ToolBar() const { return ZelvoToolBar_Kalender; }
     TKalenderActions* Actions() const { return FActions; }
+    TKalenderMenus* Menus() const { return FMenus; }
     QWidget* MonthCalendarPanel() const { return Panel_MC; }
     // The tool button of that name (TB_Back ...), nullptr for an unknown name.
     QToolButton* ToolButton(const QString& name) const;
@@ -98,6 +100,23 @@ private:
     void TB_HelpClick();
     void TB_CloseClick();
     void ZelvoSnapLine_MCClick();
+    void TB_Termin_NewClick();
+    void TB_SearchClick();
+
+    // Appointment commands; they take dates and identifiers, never a day cell.
+    void ConnectKalenderEvents();
+    void ZelvoTerminKalender1TagKeyDown(int key, const QDate& datum);
+    void PopupSelectedTag();
+    void NewTermin(const QDate& datum);
+    void EditTermin(const QString& terminID);
+    void DeleteTagTermine(const QDate& datum);
+    void ListBox_HeuteDblClick();
+    bool ListBox_HeuteKeyDown(int key);
+    void PM_Termin_NewClick();
+    void PM_Termine_EditClick();
+    void PM_Termine_DeleteClick();
+    void PM_KalenderTermin_EditClick();
+    void PM_KalenderTermin_DeleteClick();
 
     void ListBox_GruppenDrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state);
     void ListBox_GruppenMouseUp(QPoint position);
@@ -115,6 +134,7 @@ private:
     void ApplySplitterSizes();
 
     TKalenderActions* FActions;
+    TKalenderMenus* FMenus;
     TZelvoMenuDesigner* ZelvoMenuDesigner1;
     TZelvoToolBar* ZelvoToolBar_Kalender;
     QWidget* Panel_Back;
@@ -136,7 +156,6 @@ private:
     QObject* FKeyPreview = nullptr;
 
     bool FChangeLocked = false;
-    QString FPopupID;
     bool FStartMaximized = false;
     bool FDestroyed = false;
     bool FSettingsSaved = false;
