@@ -86,7 +86,7 @@ QSize ScreenSize()
 // Sees every key press of the application first and hands those of the window's widgets to it.
 class TKeyPreview : public QObject {
 public:
-    TKeyPreview(QWidget* form, std::function<bool(QKeyEvent*)> handler)
+    TKeyPreview(QWidget* form, std::function<bool(QWidget*, QKeyEvent*)> handler)
         : QObject(form), FForm(form), FHandler(std::move(handler))
     {
     }
@@ -107,12 +107,12 @@ protected:
             event->accept();
             return true;
         }
-        return FHandler(key);
+        return FHandler(widget, key);
     }
 
 private:
     QWidget* FForm;
-    std::function<bool(QKeyEvent*)> FHandler;
+    std::function<bool(QWidget*, QKeyEvent*)> FHandler;
 };
 
 void SetEnabledIfDiffers(QAction* action, bool enabled)
@@ -274,7 +274,7 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
             [this] { ZelvoMonthCalendar1MonthChange(); });
 
     // The window sees every key before its controls.
-    FKeyPreview = new TKeyPreview(this, [this](QKeyEvent* event) { return FormKeyDown(event); });
+    FKeyPreview = new TKeyPreview(this, [this](QWidget* target, QKeyEvent* event) { return FormKeyDown(target, event); });
     qApp->installEventFilter(FKeyPreview);
 }
 
@@ -662,14 +662,16 @@ void TForm_Kalender::Timer1Timer()
     SetEnabledIfDiffers(FActions->Get(TKalenderCommand::Termin_New), ListBox_Gruppen->count() > 0);
 }
 
-bool TForm_Kalender::FormKeyDown(QKeyEvent* event)
+bool TForm_Kalender::FormKeyDown(QWidget* target, QKeyEvent* event)
 {
     // No Ctrl combination reaches any control of the window.
     if (event->modifiers() & Qt::ControlModifier)
         return true;
     // The menu key and Shift+F10 open the pop-up menu of the calendar's selected day.
     if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && (event->modifiers() & Qt::ShiftModifier))) {
-        PopupSelectedTag();
+        // Only the calendar has a menu; elsewhere the key is not a command.
+        if (target == ZelvoTerminKalender1 || ZelvoTerminKalender1->isAncestorOf(target))
+            PopupSelectedTag();
         return true;
     }
     QAction* action = FActions->ForKey(event->key());
@@ -718,8 +720,7 @@ void TForm_Kalender::ZelvoTerminKalender1TagKeyDown(int key, const QDate& datum)
 void TForm_Kalender::PopupSelectedTag()
 {
     const TKalenderTag* tag = ZelvoTerminKalender1->GetSelectedTag();
-    QWidget* focus = QApplication::focusWidget();
-    if (!tag || (focus != ZelvoTerminKalender1 && !ZelvoTerminKalender1->isAncestorOf(focus)))
+    if (!tag)
         return;
     FMenus->PopupDay(tag->Datum().date(), tag->GetTermineCount(), ListBox_Gruppen->count(),
                      tag->mapToGlobal(tag->rect().center()));

@@ -90,7 +90,7 @@ protected:
 private:
     void CreateToolBar();
 
-    bool FormKeyDown(QKeyEvent* event);
+    bool FormKeyDown(QWidget* target, QKeyEvent* event);
     void Timer1Timer();
     void TB_BackClick();
     void TB_NowClick();
