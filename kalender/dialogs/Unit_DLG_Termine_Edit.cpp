@@ -138,15 +138,25 @@ void TDLG_Termine_Edit::LoadEntries()
         ListBox_Termine->AddItem(item.Text, std::make_unique<TTagItemData>(item.Data));
 }
 
+namespace {
+// The list's current row counts only while it is selected: a focused list has a current row
+// before the user picked anything.
+const TTagItemData* SelectedData(const TZelvoDsgListBox& list)
+{
+    const QListWidgetItem* item = list.currentItem();
+    return item && item->isSelected() ? list.ItemObjectAs<TTagItemData>(list.ItemIndex()) : nullptr;
+}
+} // namespace
+
 QString TDLG_Termine_Edit::GetSelectedTerminID() const
 {
-    const auto* data = ListBox_Termine->ItemObjectAs<TTagItemData>(ListBox_Termine->ItemIndex());
+    const auto* data = SelectedData(*ListBox_Termine);
     return data ? data->Data.Termin_ID : QString();
 }
 
 bool TDLG_Termine_Edit::IsSerieSelected() const
 {
-    const auto* data = ListBox_Termine->ItemObjectAs<TTagItemData>(ListBox_Termine->ItemIndex());
+    const auto* data = SelectedData(*ListBox_Termine);
     return data && data->Data.Intervall > 0;
 }
 
