@@ -14,6 +14,8 @@
 #include "kalender/Unit_Var.h"
 #include "kalender/dialogs/Unit_DLG_Search.h"
 #include "kalender/dialogs/Unit_DLG_Termin.h"
+#include "kalender/dialogs/Unit_DLG_Termine_Edit.h"
+#include <QToolButton>
 #include "platform/CommandBoundary.h"
 #include "store/MessageDlg.h"
 #include "store/SQLiteException.h"
@@ -403,4 +405,70 @@ TEST_F(KalenderCommandsTest, SearchResultMovesTheCalendarOrReloads)
     EXPECT_EQ(loads.count(), 1);
     EXPECT_EQ(form.TerminKalender()->Datum().date(), QDate(2024, 5, 6));
     EXPECT_EQ(Rows("Datum=''"), 1);
+}
+
+TEST_F(KalenderCommandsTest, EveryWayToAnAppointmentOpensItsDialog)
+{
+    InsertTermin(*SQLiteDB, {"TM00000001", "GR00000001", "2024-01-31", "09:00:00", "Zahnarzt"});
+    TForm_Kalender& form = Open();
+    form.GruppenList()->SetItemIndex(0);
+    QTest::qWait(400); // the enabling timer turns "Neuer Termin" on
+    struct Row {
+        const char* name;
+        std::function<void()> trigger;
+        const char* dialogClass;
+        const char* terminID;
+    };
+    const Row rows[] = {
+        {"tool bar", [&] { QTest::mouseClick(form.ToolButton("TB_Termin_New"), Qt::LeftButton); }, "TDLG_Termin", ""},
+        {"Enter on a day",
+         [&] {
+             SelectDay(QDate(2024, 1, 12));
+             QTest::keyClick(form.TerminKalender(), Qt::Key_Return);
+         },
+         "TDLG_Termin", ""},
+        {"click on an entry",
+         [&] {
+             TKalenderTag* tag = Cell(QDate(2024, 1, 31));
+             QTest::mouseClick(tag, Qt::LeftButton, {}, tag->TerminRects()[0].center());
+         },
+         "TDLG_Termin", "TM00000001"},
+        {"Enter in the today list",
+         [&] {
+             form.HeuteList()->SetItemIndex(0);
+             QTest::keyClick(form.HeuteList(), Qt::Key_Return);
+         },
+         "TDLG_Termin", "TM00000001"},
+        {"entry menu",
+         [&] {
+             TKalenderTag* tag = Cell(QDate(2024, 1, 31));
+             RightClick(tag, tag->TerminRects()[0].center());
+             form.Menus()->TerminMenu()->close();
+             Action(TKalenderCommand::KalenderTermin_Edit)->trigger();
+         },
+         "TDLG_Termin", "TM00000001"},
+        {"day menu",
+         [&] {
+             RightClickDay(QDate(2024, 1, 31));
+             form.Menus()->DayMenu()->close();
+             Action(TKalenderCommand::Tag_Termine_Edit)->trigger();
+         },
+         "TDLG_Termine_Edit", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QString opened;
+        QString terminID;
+        OnNextDialog<QDialog>([&](QDialog& dialog) {
+            opened = QString::fromLatin1(dialog.metaObject()->className());
+            if (auto* termin = qobject_cast<TDLG_Termin*>(&dialog))
+                terminID = termin->GetTerminID();
+            dialog.reject();
+        });
+        QSignalSpy loads(&form, &TForm_Kalender::TermineLoaded);
+        row.trigger();
+        EXPECT_EQ(opened, row.dialogClass);
+        EXPECT_EQ(terminID, row.terminID);
+        EXPECT_EQ(loads.count(), 0) << "cancelled: nothing to reload";
+    }
 }
