@@ -472,3 +472,20 @@ TEST_F(KalenderCommandsTest, EveryWayToAnAppointmentOpensItsDialog)
         EXPECT_EQ(loads.count(), 0) << "cancelled: nothing to reload";
     }
 }
+
+TEST_F(KalenderCommandsTest, DialogsOpenedFromTheWindowKeepTheirCtrlS)
+{
+    TForm_Kalender& form = Open();
+    SelectDay(QDate(2024, 1, 12));
+    OnNextDialog<TDLG_Termin>([](TDLG_Termin& dialog) {
+        dialog.BezeichnungEdit()->setText("Sport");
+        QTest::keyClick(dialog.BezeichnungEdit(), Qt::Key_S, Qt::ControlModifier);
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    QSignalSpy loads(&form, &TForm_Kalender::TermineLoaded);
+    QTest::keyClick(form.TerminKalender(), Qt::Key_Enter);
+    EXPECT_EQ(Rows("Bezeichnung='Sport' AND Datum='2024-01-12'"), 1);
+    EXPECT_EQ(loads.count(), 1);
+    EXPECT_EQ(Cell(QDate(2024, 1, 12))->GetTermineCount(), 1);
+}
