@@ -539,6 +539,9 @@ void TForm_Kalender::LoadTermine()
     if (!faultyID.isEmpty())
         MessageDlgSound(FaultyTerminMessage, TMsgDlgType::mtError, msError, mbOK);
     emit TermineLoaded();
+    // The faulty appointment is offered for repair; its save makes the next load whole.
+    if (!faultyID.isEmpty() && SQLiteDB && ShowTerminDialog(*SQLiteDB, faultyID, QString(), QDate()))
+        LoadTermine();
 }
 
 void TForm_Kalender::LoadHeute(const QStringList& gruppenIDs)

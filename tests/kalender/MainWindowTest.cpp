@@ -13,6 +13,7 @@
 #include "kalender/KalenderNavigation.h"
 #include "kalender/Unit_Kalender.h"
 #include "kalender/Unit_Var.h"
+#include "kalender/dialogs/Unit_DLG_Termin.h"
 #include "platform/HelpWindow.h"
 #include "platform/IniFile.h"
 #include "store/MessageDlg.h"
@@ -25,6 +26,7 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -240,6 +242,16 @@ TEST_F(MainWindowTest, AFaultyTimeStopsTheLoadingAndIsReportedOncePerReload)
     // lies in the month views of January and February.
     InsertTermin(*SQLiteDB, {"TM00000009", "GR00000001", "2024-02-01", "9:30", "Kaputt"});
     InsertTermin(*SQLiteDB, {"TM00000010", "GR00000001", "2024-02-01", "xx:yy:00", "Unlesbar"});
+    // Each report is followed by the appointment dialog on the faulty row; cancelled here.
+    QStringList offered;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<TDLG_Termin*>(QApplication::activeModalWidget())) {
+            offered << dialog->GetTerminID();
+            dialog->reject();
+        }
+    });
+    closer.start(20);
     TForm_Kalender& form = Open();
     EXPECT_EQ(EntryCount(), 7);
     form.LoadTermine();
@@ -253,6 +265,9 @@ TEST_F(MainWindowTest, AFaultyTimeStopsTheLoadingAndIsReportedOncePerReload)
     SQLiteDB->ExecSQL("DELETE FROM tab_termine WHERE Termin_ID = 'TM00000010'");
     form.LoadTermine();
     EXPECT_EQ(FMessages.size(), 3);
+    EXPECT_EQ(offered.size(), 4);
+    EXPECT_EQ(offered.value(0), "TM00000009");
+    EXPECT_EQ(offered.value(3), "TM00000010");
 }
 
 TEST_F(MainWindowTest, OpensInMonthViewOnTodayWhateverViewWasUsedLast)
