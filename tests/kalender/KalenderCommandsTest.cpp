@@ -489,3 +489,37 @@ TEST_F(KalenderCommandsTest, DialogsOpenedFromTheWindowKeepTheirCtrlS)
     EXPECT_EQ(loads.count(), 1);
     EXPECT_EQ(Cell(QDate(2024, 1, 12))->GetTermineCount(), 1);
 }
+
+TEST_F(KalenderCommandsTest, BothMenusHoldTheWindowsActionsWithCaptionsAndHints)
+{
+    TForm_Kalender& form = Open();
+    struct Item {
+        const char* caption; // nullptr: separator
+        const char* hint;
+    };
+    const std::pair<QMenu*, std::vector<Item>> menus[] = {
+        {form.Menus()->DayMenu(),
+         {{"&Neuer Termin", "Neuen Termin für diesen Tag erstellen"},
+          {nullptr, nullptr},
+          {"Termine b&earbeiten", "Termine für diesen Tag bearbeiten"},
+          {nullptr, nullptr},
+          {"Termine &löschen", "Termine für diesen Tag entfernen"}}},
+        {form.Menus()->TerminMenu(),
+         {{"&Bearbeiten", "Termindaten ändern"}, {nullptr, nullptr}, {"&Löschen", "Gewählten Termin entfernen"}}},
+    };
+    for (const auto& [menu, items] : menus) {
+        SCOPED_TRACE(menu->objectName().toStdString());
+        const QList<QAction*> actions = menu->actions();
+        ASSERT_EQ(actions.size(), qsizetype(items.size()));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!items[i].caption) {
+                EXPECT_TRUE(actions[i]->isSeparator());
+                continue;
+            }
+            EXPECT_EQ(actions[i]->text(), QString::fromUtf8(items[i].caption));
+            EXPECT_EQ(TZelvoRibbonPopupMenu::ItemHint(actions[i]), QString::fromUtf8(items[i].hint));
+            // The same action the window's command table holds, not a copy.
+            EXPECT_EQ(form.Actions()->Named(actions[i]->objectName()), actions[i]);
+        }
+    }
+}
