@@ -3,9 +3,12 @@
 #include "kalender/KalenderLoad.h"
 #include "kalender/Settings.h"
 #include "platform/IniFile.h"
+#include "platform/PrivateFiles.h"
 #include "rules/Holidays.h"
 #include "store/FormatSettings.h"
+#include "store/PrintableText.h"
 #include "store/SQLiteTable3.h"
+#include "store/Schema.h"
 
 #include <QFileInfo>
 
@@ -27,16 +30,20 @@ QStringList AgendaLines(const TermKal::TDateRange& range, const std::vector<Term
             head += QLatin1Char(' ') + holiday;
         lines << head;
         for (const TermKal::TTerminLine& line : TermKal::FillTagTermine(termine, d))
-            lines << QStringLiteral("  ") + line.Text;
+            lines << QStringLiteral("  ") + PrintableLine(line.Text);
     }
     return lines;
 }
 
-int PrintAgendaResult(const TAgendaResult& result)
+int PrintAgendaResult(TAgendaResult result)
 {
     const QByteArray out = result.Out.toUtf8();
-    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
-    std::fflush(stdout);
+    const bool written = std::fwrite(out.constData(), 1, size_t(out.size()), stdout) == size_t(out.size());
+    // A full disk or a closed pipe shows only at the flush: the output did not arrive.
+    if ((std::fflush(stdout) != 0 || !written || std::ferror(stdout)) && result.ExitCode == 0) {
+        result.ExitCode = 1;
+        result.Err += QStringLiteral("Die Ausgabe konnte nicht vollständig geschrieben werden.\n");
+    }
     const QByteArray err = result.Err.toUtf8();
     std::fwrite(err.constData(), 1, size_t(err.size()), stderr);
     std::fflush(stderr);
@@ -49,6 +56,12 @@ bool ReadAgendaSource(const QString& databaseFile, const QString& iniFileName, T
     const TIniFile ini(iniFileName);
     const TKalenderSettings settings = ReadKalenderSettings(ini, QSize(800, 500), TPrinterState());
 
+    const QString problem = DatabasePlaceProblem(databaseFile);
+    if (!problem.isEmpty()) {
+        result.ExitCode = 1;
+        result.Err = problem + QLatin1Char('\n');
+        return false;
+    }
     // Opening would create a missing file; these modes write nothing.
     if (!QFileInfo(databaseFile).isFile()) {
         result.ExitCode = 1;
@@ -57,14 +70,22 @@ bool ReadAgendaSource(const QString& databaseFile, const QString& iniFileName, T
     }
     try {
         TSQLiteDatabase db(databaseFile);
+        db.SetCacheSize(ReadOnceCacheKiB);
+        // An empty month would look like a calendar without entries.
+        if (!IsKalenderDatabase(db)) {
+            result.ExitCode = 1;
+            result.Err = NotAKalenderDatabaseMessage(databaseFile) + QLatin1Char('\n');
+            return false;
+        }
         QStringList gruppenIDs;
         for (const TGruppeRow& gruppe : QueryGruppen(db))
             gruppenIDs << gruppe.Gruppe_ID;
         read(db, settings, CheckedGruppenIDs(gruppenIDs, settings.GruppenChecked));
     } catch (const ESQLiteException& e) {
         result.ExitCode = 1;
-        result.Err = QStringLiteral("Die Datenbank \"%1\" konnte nicht gelesen werden:\n%2\n")
-                         .arg(databaseFile, e.Message());
+        result.Err = IsDatabaseBusy(e) ? DatabaseInUseMessage(databaseFile) + QLatin1Char('\n')
+                                       : QStringLiteral("Die Datenbank \"%1\" konnte nicht gelesen werden:\n%2\n")
+                                             .arg(databaseFile, e.Message());
         return false;
     }
     return true;

@@ -19,8 +19,9 @@ struct TAgendaResult {
     QString Err; // German messages for standard error
 };
 
-// Writes Out to standard output and Err to standard error, both UTF-8; returns the exit code.
-int PrintAgendaResult(const TAgendaResult& result);
+// Writes Out to standard output and Err to standard error, both UTF-8; returns the exit code, 1 also
+// when standard output could not be written (a full disk, a closed pipe).
+int PrintAgendaResult(TAgendaResult result);
 
 struct TKalenderSettings;
 class TSQLiteDatabase;

@@ -1,7 +1,9 @@
 // The modes that run without the main window. A new mode adds one entry here; its runner lives in a
 // file of its own.
+#include "kalender/BackupMode.h"
 #include "kalender/CommandLine.h"
 #include "kalender/DayAgenda.h"
+#include "kalender/RestoreMode.h"
 #include "kalender/SearchAgenda.h"
 #include "kalender/Startup.h"
 
@@ -31,6 +33,15 @@ const std::vector<TCommandMode>& CommandModes()
                         "                      Beschreibungen) und gibt die Treffer aus, wie der Dialog \"Suchen\"\n"
                         "                      sie zeigt; \"%\" und \"_\" sind Platzhalter; nichts wird geschrieben\n"),
          RunSearchAgenda},
+        {QStringLiteral("backup"), QStringLiteral("ORDNER"), {},
+         QStringLiteral("  --backup ORDNER     sichert die Datenbank wie der Dialog \"Datensicherung\" in ORDNER\n"
+                        "                      (wird angelegt, eine frühere Sicherung dort ersetzt) und gibt die\n"
+                        "                      geschriebene Datei aus; darf laufen, während das Programm geöffnet ist\n"),
+         RunBackup},
+        {QStringLiteral("restore"), QStringLiteral("ORDNER"), {},
+         QStringLiteral("  --restore ORDNER    ersetzt die Datenbank durch die Sicherung in ORDNER und gibt die\n"
+                        "                      Datei aus; nicht, solange das Programm läuft\n"),
+         RunRestore},
     };
     return modes;
 }

@@ -1,39 +1,50 @@
 #include "kalender/DatabaseSetup.h"
 
 #include "kalender/Unit_Var.h"
+#include "platform/PrivateFiles.h"
 #include "store/MessageDlg.h"
 #include "store/SQLiteTable3.h"
 #include "store/Schema.h"
 #include "store/TerminIndexes.h"
 
+namespace {
+const QString OpenFailed = QStringLiteral("Fehler beim Öffnen der Datenbank! Das Programm wird beendet.");
+} // namespace
+
 bool OpenAndSetUpDatabase(const QString& fileName)
 {
+    const QString problem = DatabasePlaceProblem(fileName);
+    if (!problem.isEmpty()) {
+        ShowError(OpenFailed + QStringLiteral("\n\n") + problem);
+        return false;
+    }
+    // The engine would create a missing file readable for everyone; the calendar is private.
+    if (!CreatePrivateFile(fileName)) {
+        ShowError(OpenFailed);
+        return false;
+    }
     try {
         SQLiteDB = std::make_unique<TSQLiteDatabase>(fileName);
         SQLiteDB->SetBusyTimeout(DatabaseBusyTimeoutMs);
-    } catch (const ESQLiteException&) {
+    } catch (const ESQLiteException& e) {
         SQLiteDB.reset();
-        ShowError(QStringLiteral("Fehler beim Öffnen der Datenbank! Das Programm wird beendet."));
+        ShowError(IsDatabaseBusy(e) ? OpenFailed + QStringLiteral("\n\n") + DatabaseInUseMessage(fileName) : OpenFailed);
         return false;
     }
     TSQLiteDatabase& db = *SQLiteDB;
 
-    bool created = false;
-    try {
-        created = CreateTables(db);
-    } catch (const ESQLiteException&) {
-        created = false;
-    }
-    if (!created) {
+    switch (UpgradeSchema(db)) {
+    case TSchemaUpgrade::Busy:
+        ShowError(OpenFailed + QStringLiteral("\n\n") + DatabaseInUseMessage(fileName));
+        return false;
+    case TSchemaUpgrade::TablesFailed:
         ShowError(QStringLiteral("Fehler beim Erstellen der Tabellen!\nDas Programm wird beendet."));
         return false;
-    }
-
-    try {
-        AddMissingColumn(db, QStringLiteral("tab_termine"), QStringLiteral("GanzTag"), QStringLiteral("TINYINT"));
-    } catch (const ESQLiteException&) {
+    case TSchemaUpgrade::ColumnFailed:
         ShowError(QStringLiteral("Fehler beim Hinzufügen neuer Datenbankfelder! Das Programm wird beendet."));
         return false;
+    case TSchemaUpgrade::Done:
+        break;
     }
 
     // Once on a file that lacks them (a large one takes a moment then). Without them the program

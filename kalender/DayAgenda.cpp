@@ -3,6 +3,7 @@
 #include "kalender/CommandLine.h"
 #include "kalender/Settings.h"
 #include "kalender/dialogs/DayListText.h"
+#include "platform/DatabaseLocation.h"
 #include "platform/UserFolders.h"
 #include "rules/HeuteTermine.h"
 #include "store/FormatSettings.h"
@@ -32,6 +33,6 @@ int RunDayAgenda(int argc, char** argv, const TCommandLine& cmd)
     // No window, no token, no folder or file created: the list only reads.
     QCoreApplication app(argc, argv);
     SetFormatSettings();
-    const TProductPaths paths = ProductPaths();
+    const TProductPaths paths = ProductPathsInUse();
     return PrintAgendaResult(BuildDayAgenda(paths.DatabaseFile, paths.IniFileName, ParseAgendaDate(cmd.BatchValue)));
 }

@@ -1,6 +1,7 @@
 #include "kalender/SearchAgenda.h"
 
 #include "kalender/CommandLine.h"
+#include "platform/DatabaseLocation.h"
 #include "platform/UserFolders.h"
 #include "store/FormatSettings.h"
 
@@ -41,6 +42,6 @@ int RunSearchAgenda(int argc, char** argv, const TCommandLine& cmd)
     }
     // No window, no token, no folder or file created: the search only reads.
     SetFormatSettings();
-    const TProductPaths paths = ProductPaths();
+    const TProductPaths paths = ProductPathsInUse();
     return PrintAgendaResult(BuildSearchAgenda(paths.DatabaseFile, paths.IniFileName, cmd.BatchValue, column));
 }

@@ -5,7 +5,9 @@
 #include "rules/Holidays.h"
 #include "store/MessageDlg.h"
 
+#include <QGuiApplication>
 #include <QPrinterInfo>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -50,6 +52,7 @@ TKalenderSettings ReadKalenderSettings(const TIniFile& ini, QSize screen, const 
     s.Region = ValidRegion(ini.ReadInteger(Config, QStringLiteral("Region"), RegionNone));
     s.SmallFont = ini.ReadBool(Config, QStringLiteral("SmallFont"), false);
     s.DoubleLine = ini.ReadBool(Config, QStringLiteral("DoubleLine"), false);
+    s.DatabaseFile = ini.ReadString(Config, QStringLiteral("Database"), QString());
     s.NoSerienHinweis = ini.ReadBool(Config, QStringLiteral("NoSerienHinweis"), false);
 
     s.HTMLTitle = ini.ReadString(Html, QStringLiteral("Title"), QStringLiteral("Zelvo Vadazovezivura"));
@@ -83,6 +86,8 @@ void WriteKalenderSettings(TIniFile& ini, const TKalenderSettings& s)
     ini.WriteInteger(Config, QStringLiteral("Region"), s.Region);
     ini.WriteBool(Config, QStringLiteral("SmallFont"), s.SmallFont);
     ini.WriteBool(Config, QStringLiteral("DoubleLine"), s.DoubleLine);
+    if (!s.DatabaseFile.isEmpty())
+        ini.WriteString(Config, QStringLiteral("Database"), s.DatabaseFile);
     ini.WriteBool(Config, QStringLiteral("NoSerienHinweis"), s.NoSerienHinweis);
 
     ini.WriteString(Html, QStringLiteral("Title"), s.HTMLTitle);
@@ -98,6 +103,46 @@ void WriteKalenderSettings(TIniFile& ini, const TKalenderSettings& s)
     ini.WriteBool(Printer, QStringLiteral("Colors"), s.PrintColors);
 
     ini.WriteString(Gruppen, QStringLiteral("Checked"), s.GruppenChecked);
+}
+
+QRect PlaceWindow(const TKalenderSettings& settings, const QRect& available, QSize minimum)
+{
+    const auto fit = [](qint64 wanted, qint64 least, qint64 most) { return std::clamp(wanted, least, std::max(least, most)); };
+    const qint64 width = fit(settings.Width, minimum.width(), available.width());
+    const qint64 height = fit(settings.Height, minimum.height(), available.height());
+    // A window larger than the area starts at its left or top edge.
+    const qint64 left = fit(settings.Left, available.left(), qint64(available.left()) + available.width() - width);
+    const qint64 top = fit(settings.Top, available.top(), qint64(available.top()) + available.height() - height);
+    return QRect(int(left), int(top), int(width), int(height));
+}
+
+QRect KeepFrameOnScreen(const QRect& client, const QRect& frame)
+{
+    // Only moved, never shrunk for the frame: a frame wider than the area starts at its left edge,
+    // so the title bar stays reachable.
+    TKalenderSettings placed;
+    placed.Left = frame.left();
+    placed.Top = frame.top();
+    placed.Width = frame.width();
+    placed.Height = frame.height();
+    const QRect moved = PlaceWindow(placed, AvailableScreenAt(frame.topLeft()), frame.size());
+    return client.translated(moved.topLeft() - frame.topLeft());
+}
+
+QRect AvailableScreenAt(QPoint point)
+{
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QString UnreadableSettingsMessage(const QString& fileName)
+{
+    return QStringLiteral("Die Einstellungsdatei \"%1\" konnte nicht gelesen werden.\n\n"
+                          "Das Programm arbeitet dieses Mal mit den Standardeinstellungen; die Datei bleibt "
+                          "unverändert.")
+        .arg(fileName);
 }
 
 QString NoPrinterMessage()

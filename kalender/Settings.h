@@ -3,6 +3,7 @@
 // The main window owns one TKalenderSettings (TForm_Kalender::Settings()), applies it in LoadSettings
 // and writes it in SaveSettings; dialogs take it by reference. These plain functions carry the rules
 // so they can be checked without a window.
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -31,6 +32,7 @@ struct TKalenderSettings {
     int PrinterIndex = -1;
     bool PrintColors = true;
     QString GruppenChecked = QStringLiteral("1");
+    QString DatabaseFile; // full path of the database this run uses (CONFIG/Database)
 };
 
 struct TPrinterState {
@@ -49,6 +51,19 @@ TKalenderSettings ReadKalenderSettings(const TIniFile& ini, QSize screen, const 
 // Writes every key. A maximized window writes only Maximized=1, so the file keeps the edges of the
 // last normal placement to restore to.
 void WriteKalenderSettings(TIniFile& ini, const TKalenderSettings& settings);
+
+// Where the window goes: the stored size within the minimum and the available screen area, and the
+// stored edges moved so that the whole window lies on that area. Computed in 64 bits, so any value
+// of the file (a width of 10^9, INT_MIN) gives a usable window.
+QRect PlaceWindow(const TKalenderSettings& settings, const QRect& available, QSize minimum);
+// For a shown window whose frame is known: the client rectangle moved so that the frame lies on the
+// available area, or at least its top-left corner when the frame is larger than the area.
+QRect KeepFrameOnScreen(const QRect& client, const QRect& frame);
+// The available area of the screen that holds the point, else of the primary screen.
+QRect AvailableScreenAt(QPoint point);
+
+// Said once at start when the settings file exists but cannot be read; it is then left as it is.
+QString UnreadableSettingsMessage(const QString& fileName);
 
 QString NoPrinterMessage();
 // Information box that no printer is set up; the start and the printer dialog go on after it.

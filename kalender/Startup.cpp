@@ -6,6 +6,7 @@
 #include "kalender/DatabaseSetup.h"
 #include "kalender/Unit_Kalender.h"
 #include "kalender/Unit_Var.h"
+#include "platform/DatabaseLocation.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "platform/Sound.h"
@@ -24,7 +25,7 @@
 #include <exception>
 
 namespace {
-const QString Title = QStringLiteral("Zelvo Vadazovezivura");
+const QString Title = QString::fromUtf8(KalenderTitle);
 
 void Print(FILE* stream, const QString& text)
 {
@@ -40,6 +41,20 @@ public:
         return DeliverShowingErrors([&] { return QApplication::notify(receiver, event); });
     }
 };
+
+// False after telling the user why this copy must not run.
+bool CheckToken(const TSingleInstance& instance)
+{
+    if (instance.Failed()) {
+        ShowError(instance.FailureMessage());
+        return false;
+    }
+    if (!instance.Acquired()) {
+        ShowMessage(Title + QStringLiteral(" wurde bereits gestartet!"));
+        return false;
+    }
+    return true;
+}
 
 bool SaveScreenshot(TForm_Kalender& form, const QString& fileName)
 {
@@ -74,7 +89,7 @@ int RunAgenda(int argc, char** argv, const TCommandLine& cmd)
     // No window, no token, no folder or file created: the agenda only reads.
     QCoreApplication app(argc, argv);
     SetFormatSettings();
-    const TProductPaths paths = ProductPaths();
+    const TProductPaths paths = ProductPathsInUse();
     const QDate given = cmd.Date(QStringLiteral("date"));
     const QDate datum = given.isValid() ? given : QDate::currentDate();
     const TAgendaResult result = BuildAgenda(paths.DatabaseFile, paths.IniFileName, datum,
@@ -84,11 +99,15 @@ int RunAgenda(int argc, char** argv, const TCommandLine& cmd)
 
 bool PrepareStart(const QString& programFile)
 {
+    return PrepareStart(programFile, ProductPaths());
+}
+
+bool PrepareStart(const QString& programFile, const TProductPaths& paths)
+{
     SetFormatSettings();
 
     ProgramPath = IncludeTrailingPathDelimiter(QFileInfo(programFile).absolutePath());
 
-    const TProductPaths paths = ProductPaths();
     ConfigPath = paths.ConfigPath;
     if (!ForceDirectories(ConfigPath)) {
         ShowError(QStringLiteral("Verzeichnis für die Einstellungen konnte nicht angelegt werden!"));
@@ -154,15 +173,26 @@ int RunDizavove(int argc, char** argv)
     QObject::connect(&termination, &TTerminationSignals::TerminationRequested, &app,
                      [] { QCoreApplication::exit(0); });
 
-    // Before any window: one copy at a time. A lock file that cannot be opened at all does not keep
-    // the user from working.
-    const TSingleInstance instance(Title);
-    if (!instance.Acquired() && !instance.Failed()) {
-        ShowMessage(Title + QStringLiteral(" wurde bereits gestartet!"));
+    // Before any window: one copy at a time per database. Without a trustworthy lock file the
+    // program does not start: the guard must not be off without the user knowing.
+    TProductPaths paths = ProductPaths();
+    const TSingleInstance instance(Title, paths.DatabaseFile);
+    if (!CheckToken(instance))
         return 1;
+    // The documents folder moved while the last run's database stayed behind: keep using it unless
+    // the user asks for a new calendar. It is guarded by its own token as well.
+    std::unique_ptr<TSingleInstance> movedInstance;
+    const QString moved = MovedAwayDatabaseFile(paths);
+    if (!moved.isEmpty()
+        && MessageDlgSound(MovedDatabaseQuestion(moved, paths.DatabaseFile), TMsgDlgType::mtConfirmation, msQuestion,
+                           mbYes | mbNo) != mrYes) {
+        paths = WithDatabaseFile(paths, moved);
+        movedInstance = std::make_unique<TSingleInstance>(Title, paths.DatabaseFile);
+        if (!CheckToken(*movedInstance))
+            return 1;
     }
 
-    if (!PrepareStart(QApplication::applicationFilePath()))
+    if (!PrepareStart(QApplication::applicationFilePath(), paths))
         return 1;
 
     int exitCode = 0;
@@ -171,13 +201,16 @@ int RunDizavove(int argc, char** argv)
         form.FormCreate();
         form.ShowForm();
         if (cmd.NonInteractive()) {
-            const bool shot = SaveScreenshot(form, cmd.ScreenshotFile);
+            // A picture of a calendar that failed to load is no picture of the calendar.
+            const bool shot = SaveScreenshot(form, cmd.ScreenshotFile) && !form.LoadFailed();
             form.close();
-            exitCode = shot && form.FormDestroy() ? 0 : 1;
+            exitCode = shot ? 0 : 1;
         } else if (!termination.Requested()) {
             exitCode = app.exec();
         }
-        form.FormDestroy();
+        // Settings that could not be saved have been reported; the exit code says so too.
+        if (!form.FormDestroy())
+            exitCode = 1;
     }
     SQLiteDB.reset();
     return exitCode;

@@ -4,6 +4,9 @@
 
 #include <functional>
 
+// The program's title, which also names its single-instance token.
+inline constexpr const char* KalenderTitle = "Zelvo Vadazovezivura";
+
 // The whole life of the program; returns the process exit code.
 int RunDizavove(int argc, char** argv);
 
@@ -11,6 +14,9 @@ int RunDizavove(int argc, char** argv);
 // upgraded, default group, settings file name. Shows the fatal message and returns false when the
 // program cannot go on; nothing has been written then except what the steps created.
 bool PrepareStart(const QString& programFile);
+struct TProductPaths;
+// The same on the given folders and files.
+bool PrepareStart(const QString& programFile, const TProductPaths& paths);
 
 struct TCommandLine;
 // "--agenda": prints the period of a date from the user's files; returns the exit code.

@@ -13,14 +13,18 @@
 #include "controls/kit/ZelvoMenuDesigner.h"
 #include "controls/kit/ZelvoSnapLine.h"
 #include "controls/kit/ZelvoToolBar.h"
+#include "kalender/GruppenCommands.h"
 #include "kalender/GruppenPainting.h"
 #include "kalender/KalenderActions.h"
+#include "kalender/KalenderBackup.h"
 #include "kalender/KalenderCommands.h"
 #include "kalender/KalenderMenus.h"
 #include "kalender/KalenderLoad.h"
 #include "kalender/KalenderNavigation.h"
 #include "kalender/Settings.h"
 #include "kalender/Unit_Var.h"
+#include "kalender/dialogs/Unit_DLG_Config.h"
+#include "kalender/dialogs/Unit_DLG_Info.h"
 #include "kalender/dialogs/Unit_DLG_Termin.h"
 #include "platform/CommandBoundary.h"
 #include "platform/HelpWindow.h"
@@ -51,9 +55,6 @@
 
 namespace {
 constexpr TColor FormColor = 0xF5E9DF;
-
-// Commands whose dialogs are not part of the program yet stay disabled.
-constexpr bool GruppenDialogReady = false;
 
 QWidget* MakePanel(QWidget* parent)
 {
@@ -161,6 +162,8 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     ListBox_Gruppen->SetItemHeight(20);
     ListBox_Gruppen->SetListStyle(TDSGStyle::dsWindows7);
     ListBox_Gruppen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // At the smallest window the groups list takes the shortage; the panels below stay whole.
+    ListBox_Gruppen->setMinimumHeight(1);
     ListBox_Gruppen->SetOnDrawItem([this](QPainter& p, int index, const QRect& rect, TOwnerDrawState state) {
         ListBox_GruppenDrawItem(p, index, rect, state);
     });
@@ -179,6 +182,7 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     ListBox_Heute->SetItemHeight(20);
     ListBox_Heute->SetListStyle(TDSGStyle::dsWindows7);
     ListBox_Heute->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox_Heute->setMinimumHeight(1); // the panel's own minimum of 100 rules
     ListBox_Heute->SetOnDrawItem([this](QPainter& p, int index, const QRect& rect, TOwnerDrawState state) {
         ListBox_HeuteDrawItem(p, index, rect, state);
     });
@@ -300,6 +304,9 @@ void TForm_Kalender::CreateToolBar()
         {C::Back, &F::TB_BackClick},   {C::Now, &F::TB_NowClick},     {C::Next, &F::TB_NextClick},
         {C::Woche, &F::TB_WocheClick}, {C::Monat, &F::TB_MonatClick}, {C::Help, &F::TB_HelpClick},
         {C::Close, &F::TB_CloseClick}, {C::MonthCalendar, &F::ZelvoSnapLine_MCClick},
+        {C::Gruppe_Add, &F::TB_Gruppe_AddClick}, {C::Gruppe_Edit, &F::TB_Gruppe_EditClick},
+        {C::Gruppe_Delete, &F::TB_Gruppe_DeleteClick}, {C::Config, &F::TB_ConfigClick}, {C::Info, &F::TB_InfoClick},
+        {C::Backup, &F::TB_BackupClick},
         {C::Termin_New, &F::TB_Termin_NewClick}, {C::Search, &F::TB_SearchClick},
         {C::Tag_Termin_New, &F::PM_Termin_NewClick}, {C::Tag_Termine_Edit, &F::PM_Termine_EditClick},
         {C::Tag_Termine_Delete, &F::PM_Termine_DeleteClick}, {C::KalenderTermin_Edit, &F::PM_KalenderTermin_EditClick},
@@ -308,9 +315,9 @@ void TForm_Kalender::CreateToolBar()
     // Every command runs inside the one error boundary, whichever way it was started.
     for (const auto& [command, handler] : handlers)
         connect(FActions->Get(command), &QAction::triggered, this, [this, h = handler] { RunCommand([&] { (this->*h)(); }); });
-    // Commands whose dialogs are not part of the program yet.
-    for (C command : {C::Gruppe_Add, C::Gruppe_Edit, C::Gruppe_Delete, C::Termin_New, C::Print, C::HTML, C::Config,
-                      C::Backup, C::Info})
+    // Edit and delete wait for a selected group, a new appointment for a group (the timer enables
+    // them); the others wait for dialogs that are not part of the program yet.
+    for (C command : {C::Gruppe_Edit, C::Gruppe_Delete, C::Termin_New, C::Print, C::HTML})
         FActions->Get(command)->setEnabled(false);
 }
 
@@ -335,10 +342,13 @@ void TForm_Kalender::FormCreate()
 
 void TForm_Kalender::ShowForm()
 {
-    if (FStartMaximized)
+    if (FStartMaximized) {
         showMaximized();
-    else
+    } else {
         show();
+        // Only now is the frame known; it must fit on the screen too.
+        setGeometry(KeepFrameOnScreen(geometry(), frameGeometry()));
+    }
     ApplySplitterSizes();
     FormShow();
 }
@@ -348,10 +358,7 @@ void TForm_Kalender::FormShow()
     FChangeLocked = true;
     try {
         ChangeKalenderMode(TermKal::kmMonat);
-        ZelvoTerminKalender1->SetRegion(FSettings.Region);
-        ZelvoTerminKalender1->SetSmallFont(FSettings.SmallFont);
-        ZelvoTerminKalender1->SetDoubleLine(FSettings.DoubleLine);
-        ZelvoMonthCalendar1->SetRegion(FSettings.Region);
+        ApplyDisplaySettings();
     } catch (...) {
         FChangeLocked = false;
         throw;
@@ -378,6 +385,15 @@ void TForm_Kalender::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void TForm_Kalender::ApplyDisplaySettings()
+{
+    ZelvoTerminKalender1->SetRegion(FSettings.Region);
+    ZelvoTerminKalender1->SetSmallFont(FSettings.SmallFont);
+    ZelvoTerminKalender1->SetDoubleLine(FSettings.DoubleLine);
+    ZelvoMonthCalendar1->SetRegion(FSettings.Region);
+    UpdateStatus();
+}
+
 void TForm_Kalender::UpdateStatus()
 {
     GradPanel_Status->SetCaption(QStringLiteral("Region: ") + RegionName(FSettings.Region));
@@ -386,10 +402,13 @@ void TForm_Kalender::UpdateStatus()
 void TForm_Kalender::ApplySplitterSizes()
 {
     // The splitters keep the sizes within what the window leaves them.
+    // Any value of the file is cut to the space first, so the differences cannot overflow.
     const int total = Splitter_Kalender->width();
-    Splitter_Kalender->setSizes({FSettings.SplitterDizavove, std::max(0, total - FSettings.SplitterDizavove)});
+    const int left = std::clamp(FSettings.SplitterDizavove, 0, total);
+    Splitter_Kalender->setSizes({left, total - left});
     const int column = Splitter_Gruppen->height();
-    Splitter_Gruppen->setSizes({std::max(0, column - FSettings.SplitterGruppen), FSettings.SplitterGruppen});
+    const int heute = std::clamp(FSettings.SplitterGruppen, 0, column);
+    Splitter_Gruppen->setSizes({column - heute, heute});
     FSplittersApplied = true;
 }
 
@@ -494,10 +513,22 @@ void TForm_Kalender::ListBox_GruppenMouseUp(QPoint position)
 
 bool TForm_Kalender::ListBox_GruppenKeyDown(int key)
 {
-    if (key != Qt::Key_Space || ListBox_Gruppen->ItemIndex() < 0)
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        TB_Gruppe_EditClick();
+        return true;
+    case Qt::Key_Delete:
+        TB_Gruppe_DeleteClick();
+        return true;
+    case Qt::Key_Space:
+        if (ListBox_Gruppen->ItemIndex() < 0)
+            return false;
+        ToggleGruppe(ListBox_Gruppen->ItemIndex());
+        return true;
+    default:
         return false;
-    ToggleGruppe(ListBox_Gruppen->ItemIndex());
-    return true;
+    }
 }
 
 bool TForm_Kalender::ListBox_HeuteKeyDown(int key)
@@ -532,6 +563,7 @@ void TForm_Kalender::LoadTermine()
         LoadHeute(gruppenIDs);
     } catch (const ESQLiteException& e) {
         // The rest of the reload does not happen; the message is the engine's own.
+        FLoadFailed = true;
         ShowError(e.Message());
         emit TermineLoaded();
         return;
@@ -647,6 +679,47 @@ void TForm_Kalender::TB_HelpClick()
     ShowHelpContext(1000);
 }
 
+void TForm_Kalender::TB_BackupClick()
+{
+    BackupCommand(*this);
+}
+
+void TForm_Kalender::TB_Gruppe_AddClick()
+{
+    if (SQLiteDB)
+        EditGruppe(this, *SQLiteDB, *ListBox_Gruppen, QString());
+}
+
+void TForm_Kalender::TB_Gruppe_EditClick()
+{
+    const QString gruppeID = GetSelectedGruppeID();
+    if (SQLiteDB && !gruppeID.isEmpty())
+        EditGruppe(this, *SQLiteDB, *ListBox_Gruppen, gruppeID);
+}
+
+void TForm_Kalender::TB_Gruppe_DeleteClick()
+{
+    if (SQLiteDB && DeleteSelectedGruppe(*SQLiteDB, *ListBox_Gruppen))
+        LoadTermine();
+}
+
+void TForm_Kalender::TB_ConfigClick()
+{
+    TDLG_Config dialog(this, FSettings);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    ApplyDisplaySettings();
+    // Holidays decide which occurrences are shown, so a new region needs the period reloaded.
+    if (dialog.RegionChanged())
+        LoadTermine();
+}
+
+void TForm_Kalender::TB_InfoClick()
+{
+    TDLG_Info dialog(this);
+    dialog.exec();
+}
+
 void TForm_Kalender::TB_CloseClick()
 {
     close();
@@ -660,8 +733,8 @@ void TForm_Kalender::ZelvoSnapLine_MCClick()
 void TForm_Kalender::Timer1Timer()
 {
     const bool selected = ListBox_Gruppen->ItemIndex() >= 0;
-    SetEnabledIfDiffers(FActions->Get(TKalenderCommand::Gruppe_Edit), GruppenDialogReady && selected);
-    SetEnabledIfDiffers(FActions->Get(TKalenderCommand::Gruppe_Delete), GruppenDialogReady && selected);
+    SetEnabledIfDiffers(FActions->Get(TKalenderCommand::Gruppe_Edit), selected);
+    SetEnabledIfDiffers(FActions->Get(TKalenderCommand::Gruppe_Delete), selected);
     SetEnabledIfDiffers(FActions->Get(TKalenderCommand::Termin_New), ListBox_Gruppen->count() > 0);
 }
 
@@ -822,6 +895,8 @@ bool TForm_Kalender::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ListBox_Gruppen->viewport() && event->type() == QEvent::MouseButtonRelease)
         ListBox_GruppenMouseUp(static_cast<QMouseEvent*>(event)->position().toPoint());
+    else if (watched == ListBox_Gruppen->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        TB_Gruppe_EditClick();
     else if (watched == ListBox_Gruppen && event->type() == QEvent::KeyPress
              && ListBox_GruppenKeyDown(static_cast<QKeyEvent*>(event)->key()))
         return true;
@@ -844,9 +919,14 @@ void TForm_Kalender::LoadSettings()
     if (!printers.HasPrinter)
         ShowNoPrinterMessage();
     FSettings = ReadKalenderSettings(ini, ScreenSize(), printers);
+    // A file that could not be read is neither trusted nor overwritten at the end.
+    FSettingsUnreadable = ini.Unreadable();
+    if (FSettingsUnreadable)
+        ShowInfo(UnreadableSettingsMessage(IniFileName));
 
-    move(FSettings.Left, FSettings.Top);
-    resize(FSettings.Width, FSettings.Height);
+    const QRect place = PlaceWindow(FSettings, AvailableScreenAt(QPoint(FSettings.Left, FSettings.Top)), minimumSize());
+    move(place.topLeft());
+    resize(place.size());
     FStartMaximized = FSettings.Maximized;
     if (isVisible())
         ApplySplitterSizes();
@@ -855,6 +935,8 @@ void TForm_Kalender::LoadSettings()
 
 bool TForm_Kalender::SaveSettings()
 {
+    if (FSettingsUnreadable)
+        return true;
     TIniFile ini(IniFileName);
     FSettings.Maximized = isMaximized();
     FSettings.Left = x();
@@ -864,6 +946,8 @@ bool TForm_Kalender::SaveSettings()
     FSettings.SplitterDizavove = GroupsColumnWidth();
     FSettings.SplitterGruppen = TodayPanelHeight();
     FSettings.GruppenChecked = GetGruppenChecked();
+    if (!DatabaseFile.isEmpty())
+        FSettings.DatabaseFile = DatabaseFile;
     WriteKalenderSettings(ini, FSettings);
     if (ini.Save())
         return true;

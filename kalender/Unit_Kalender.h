@@ -76,6 +76,8 @@ public:
     // The tool button of that name (TB_Back ...), nullptr for an unknown name.
     QToolButton* ToolButton(const QString& name) const;
     bool StartMaximized() const { return FStartMaximized; }
+    // True once a reload of the calendar failed with a database error (shown to the user).
+    bool LoadFailed() const { return FLoadFailed; }
     int GroupsColumnWidth() const;
     int TodayPanelHeight() const;
 
@@ -97,9 +99,17 @@ private:
     void TB_NextClick();
     void TB_WocheClick();
     void TB_MonatClick();
+    void TB_BackupClick();
+    void TB_Gruppe_AddClick();
+    void TB_Gruppe_EditClick();
+    void TB_Gruppe_DeleteClick();
+    void TB_ConfigClick();
     void TB_HelpClick();
+    void TB_InfoClick();
     void TB_CloseClick();
     void ZelvoSnapLine_MCClick();
+    // Region, font size and wrapping of the settings to the calendars and the status bar.
+    void ApplyDisplaySettings();
     void TB_Termin_NewClick();
     void TB_SearchClick();
 
@@ -133,32 +143,34 @@ private:
     void UpdateStatus();
     void ApplySplitterSizes();
 
-    TKalenderActions* FActions;
-    TKalenderMenus* FMenus;
-    TZelvoMenuDesigner* ZelvoMenuDesigner1;
-    TZelvoToolBar* ZelvoToolBar_Kalender;
-    QWidget* Panel_Back;
-    QSplitter* Splitter_Kalender;
-    QWidget* Panel_Gruppen;
-    QSplitter* Splitter_Gruppen;
-    TVistaGradPanel* VCap_Gruppen;
-    TZelvoDsgListBox* ListBox_Gruppen;
-    QWidget* Panel_Heute;
-    TVistaGradPanel* GradPanel_Heute;
-    TZelvoDsgListBox* ListBox_Heute;
-    QWidget* Panel_MC;
-    TZelvoSnapLine* ZelvoSnapLine_MC;
-    TZelvoMonthCalendar* ZelvoMonthCalendar1;
-    QWidget* Panel_Kalender;
-    TZelvoTerminKalender* ZelvoTerminKalender1;
-    TVistaGradPanel* GradPanel_Status;
-    QTimer* Timer1;
+    TKalenderActions* FActions = nullptr;
+    TKalenderMenus* FMenus = nullptr;
+    TZelvoMenuDesigner* ZelvoMenuDesigner1 = nullptr;
+    TZelvoToolBar* ZelvoToolBar_Kalender = nullptr;
+    QWidget* Panel_Back = nullptr;
+    QSplitter* Splitter_Kalender = nullptr;
+    QWidget* Panel_Gruppen = nullptr;
+    QSplitter* Splitter_Gruppen = nullptr;
+    TVistaGradPanel* VCap_Gruppen = nullptr;
+    TZelvoDsgListBox* ListBox_Gruppen = nullptr;
+    QWidget* Panel_Heute = nullptr;
+    TVistaGradPanel* GradPanel_Heute = nullptr;
+    TZelvoDsgListBox* ListBox_Heute = nullptr;
+    QWidget* Panel_MC = nullptr;
+    TZelvoSnapLine* ZelvoSnapLine_MC = nullptr;
+    TZelvoMonthCalendar* ZelvoMonthCalendar1 = nullptr;
+    QWidget* Panel_Kalender = nullptr;
+    TZelvoTerminKalender* ZelvoTerminKalender1 = nullptr;
+    TVistaGradPanel* GradPanel_Status = nullptr;
+    QTimer* Timer1 = nullptr;
     QObject* FKeyPreview = nullptr;
 
     bool FChangeLocked = false;
     bool FStartMaximized = false;
     bool FDestroyed = false;
     bool FSettingsSaved = false;
+    bool FSettingsUnreadable = false;
+    bool FLoadFailed = false;
     bool FSplittersApplied = false;
     // Until the splitters show them, SplitterDizavove and SplitterGruppen hold the sizes to apply.
     TKalenderSettings FSettings;

@@ -3,6 +3,7 @@
 #include "store/Win1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -14,14 +15,36 @@ QString SingleLine(QString value)
     value.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return value;
 }
+
+QString DecodeLine(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? FromWin1252(bytes.data(), bytes.size()) : text;
+}
 } // namespace
 
 QString TIniFile::DecodeFileText(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        return FromWin1252(bytes);
+    const auto isBom = [&bytes](char a, char b) { return bytes.size() >= 2 && bytes[0] == a && bytes[1] == b; };
+    if (isBom('\xFF', '\xFE') || isBom('\xFE', '\xFF')) {
+        QStringDecoder utf16(isBom('\xFF', '\xFE') ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        return QString(utf16(QByteArrayView(bytes).sliced(2)));
+    }
+    // One Windows-1252 line must not turn the UTF-8 lines around it into mojibake that would be
+    // saved back for good: each line is decoded on its own.
+    QString text;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        text += DecodeLine(QByteArrayView(bytes).sliced(start, end - start));
+        if (end < bytes.size())
+            text += QLatin1Char('\n');
+        start = end + 1;
+    }
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     return text;
@@ -30,9 +53,20 @@ QString TIniFile::DecodeFileText(const QByteArray& bytes)
 TIniFile::TIniFile(const QString& fileName) : FFileName(fileName)
 {
     FSections.push_back(Section{});
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return;
     QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly))
-        Parse(DecodeFileText(file.readAll()));
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        FUnreadable = true;
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        FUnreadable = true;
+        return;
+    }
+    Parse(DecodeFileText(bytes));
 }
 
 void TIniFile::Parse(const QString& text)
@@ -148,11 +182,21 @@ bool TIniFile::Save() const
         for (const Line& l : s.lines)
             text += (l.isKey ? l.key + QLatin1Char('=') + l.value : l.text) + QLatin1Char('\n');
     }
+    if (FUnreadable)
+        return false;
+    const bool isNew = !QFileInfo::exists(FFileName);
     QSaveFile file(FFileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a short write (full disk, size limit) shows in write()'s count. Through the buffer
+    // it went unnoticed and commit() replaced the file with the truncated copy.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    // Host and user name of the upload live here: other users of the machine need not read them.
+    if (isNew && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     const QByteArray bytes = text.toUtf8();
     if (file.write(bytes) != bytes.size())
         return false;
+    // commit() flushes, syncs and renames; on any failure the temporary file goes and the old
+    // file stays as it was.
     return file.commit();
 }

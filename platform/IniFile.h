@@ -4,8 +4,9 @@
 // everything after the first '=' of its line, blanks and quotes included. Lines the class does not
 // understand (comments, blank lines) are kept as they are.
 //
-// A file that is valid UTF-8 is read as UTF-8, any other as Windows-1252 (files of the old version);
-// the file is always written as UTF-8. Nothing is written before Save().
+// Read line by line: a line that is valid UTF-8 is UTF-8, any other line Windows-1252 (files of the
+// old version, or one edited with an old editor); a file with a UTF-16 byte-order mark is UTF-16.
+// The file is always written as UTF-8. Nothing is written before Save().
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -16,6 +17,9 @@ public:
     explicit TIniFile(const QString& fileName);
 
     const QString& FileName() const { return FFileName; }
+    // True when something exists under the name but could not be read (no read permission, a
+    // folder in its place). Save() then refuses to replace it with what little this object holds.
+    bool Unreadable() const { return FUnreadable; }
 
     QString ReadString(const QString& section, const QString& key, const QString& def) const;
     // A missing key or a value that is no decimal integer gives the default.
@@ -29,8 +33,9 @@ public:
     void WriteInteger(const QString& section, const QString& key, int value);
     void WriteBool(const QString& section, const QString& key, bool value);
 
-    // Writes the whole profile (atomically: the old file stays whole if writing fails).
-    // False when the file could not be written.
+    // Writes the whole profile (atomically: the old file stays byte for byte if any write or the
+    // final rename fails). A new file is private to the user (0600); an existing one keeps its mode.
+    // False when the file could not be written, or was unreadable.
     bool Save() const;
 
     // Decoding rule of the file contents, open for tests.
@@ -53,4 +58,5 @@ private:
 
     QString FFileName;
     std::vector<Section> FSections;
+    bool FUnreadable = false;
 };

@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
 
 #include <canberra.h>
 #include <memory>
 #include <map>
+
+#include <cerrno>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 struct ContextDeleter {
@@ -34,22 +37,33 @@ ca_context* context()
     return ctx.get();
 }
 
-// Resources copied out for the sound server, once per resource; they live until the program ends.
+// Resources handed to the sound library as a file in memory, once per resource. It has no name in
+// any folder, so no way out of the program (SIGTERM, SIGHUP, a crash) can leave a copy behind.
 QString ExtractResource(const QString& resource)
 {
-    static std::map<QString, std::unique_ptr<QTemporaryFile>> copies;
+    static std::map<QString, int> copies; // open for the whole run
     if (auto it = copies.find(resource); it != copies.end())
-        return it->second->fileName();
+        return QStringLiteral("/proc/self/fd/%1").arg(it->second);
     QFile source(resource);
     if (!source.open(QIODevice::ReadOnly))
         return QString();
-    auto copy = std::make_unique<QTemporaryFile>(QStringLiteral("%1/dizavove-sound-XXXXXX.wav")
-                                                     .arg(QDir::tempPath()));
-    if (!copy->open() || copy->write(source.readAll()) < 0 || !copy->flush())
+    const QByteArray bytes = source.readAll();
+    const int fd = ::memfd_create("dizavove-sound", MFD_CLOEXEC);
+    if (fd < 0)
         return QString();
-    const QString name = copy->fileName();
-    copies.emplace(resource, std::move(copy));
-    return name;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ::close(fd);
+            return QString();
+        }
+        done += n;
+    }
+    copies.emplace(resource, fd);
+    return QStringLiteral("/proc/self/fd/%1").arg(fd);
 }
 } // namespace
 
@@ -78,11 +92,16 @@ void PlaySystemSound(int kind)
         ca_context_play(c, 0, CA_PROP_EVENT_ID, id.toUtf8().constData(), nullptr);
 }
 
+QString SoundFilePath(const QString& fileName)
+{
+    return fileName.startsWith(QLatin1Char(':')) ? ExtractResource(fileName) : fileName;
+}
+
 void PlaySoundFile(const QString& fileName)
 {
     if (!soundEnabled())
         return;
-    const QString path = fileName.startsWith(QLatin1Char(':')) ? ExtractResource(fileName) : fileName;
+    const QString path = SoundFilePath(fileName);
     if (path.isEmpty())
         return;
     if (ca_context* c = context())

@@ -1,8 +1,12 @@
 #include "platform/UserFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 QString FromEnvironment(const char* name)
@@ -63,6 +67,14 @@ bool ForceDirectories(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    QDir().mkpath(path);
+    // Level by level, so that every folder made here is private (0700); existing ones stay as they are.
+    const QString absolute = QDir::cleanPath(QDir().absoluteFilePath(path));
+    qsizetype slash = 0;
+    while (slash >= 0) {
+        slash = absolute.indexOf(QLatin1Char('/'), slash + 1);
+        const QString level = slash < 0 ? absolute : absolute.left(slash);
+        if (::mkdir(QFile::encodeName(level).constData(), 0700) != 0 && errno != EEXIST)
+            break;
+    }
     return QFileInfo(path).isDir();
 }

@@ -29,7 +29,8 @@ TProductPaths ProductPathsIn(const QString& configPath, const QString& dataPath)
 // The files inside the two product folders of the desktop (AppData and Documents).
 TProductPaths ProductPaths();
 
-// Creates the folder with all missing parents; true when it exists as a folder afterwards.
+// Creates the folder with all missing parents, each private to the user (0700); true when it exists
+// as a folder afterwards.
 bool ForceDirectories(const QString& path);
 
 // Appends '/' unless the path already ends with one (or is empty).

@@ -1,6 +1,7 @@
 #include "reminder/NudoraStart.h"
 
 #include "platform/IniFile.h"
+#include "platform/PrivateFiles.h"
 #include "rules/Holidays.h"
 #include "store/SQLiteTable3.h"
 
@@ -22,8 +23,16 @@ int ReadRegion(const QString& iniFileName)
     return ValidRegion(ini.ReadInteger(QStringLiteral("CONFIG"), QStringLiteral("Region"), RegionNone));
 }
 
-std::unique_ptr<TSQLiteDatabase> OpenNudoraDatabase(const QString& fileName, QString* error)
+std::unique_ptr<TSQLiteDatabase> OpenNudoraDatabase(const QString& fileName, QString* error, bool* tellUser)
 {
+    if (tellUser)
+        *tellUser = false;
+    const QString problem = DatabasePlaceProblem(fileName);
+    if (!problem.isEmpty()) {
+        if (error)
+            *error = problem;
+        return nullptr;
+    }
     const QFileInfo info(fileName);
     if (!info.isFile()) {
         if (error)
@@ -34,11 +43,15 @@ std::unique_ptr<TSQLiteDatabase> OpenNudoraDatabase(const QString& fileName, QSt
     try {
         auto database = std::make_unique<TSQLiteDatabase>(fileName);
         database->SetBusyTimeout(NudoraBusyTimeout);
+        database->SetCacheSize(ReadOnceCacheKiB);
         return database;
     } catch (const ESQLiteException& e) {
+        if (tellUser)
+            *tellUser = IsDatabaseBusy(e);
         if (error)
-            *error = QStringLiteral("Die Termindatenbank \"%1\" konnte nicht geöffnet werden:\n%2")
-                         .arg(QDir::toNativeSeparators(fileName), e.Message());
+            *error = IsDatabaseBusy(e) ? DatabaseInUseMessage(QDir::toNativeSeparators(fileName))
+                                       : QStringLiteral("Die Termindatenbank \"%1\" konnte nicht geöffnet werden:\n%2")
+                                             .arg(QDir::toNativeSeparators(fileName), e.Message());
         return nullptr;
     }
 }

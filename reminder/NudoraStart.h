@@ -18,5 +18,7 @@ int ReadRegion(const QString& iniFileName);
 inline constexpr int NudoraBusyTimeout = 5000;
 
 // Opens the database file with the busy time-out. A missing file is not created: nothing is
-// returned and `error` says why, as it does when the engine refuses the file.
-std::unique_ptr<TSQLiteDatabase> OpenNudoraDatabase(const QString& fileName, QString* error);
+// returned and `error` says why, as it does when the engine refuses the file. `tellUser` becomes
+// true when the window program must show the reason in its error box rather than end silently:
+// the file is held by another program beyond the time-out, so a reminder would be lost unseen.
+std::unique_ptr<TSQLiteDatabase> OpenNudoraDatabase(const QString& fileName, QString* error, bool* tellUser = nullptr);

@@ -1,5 +1,6 @@
 // Nudora: looks once for due reminders and shows them with an alarm, or ends silently.
 #include "controls/kit/ZelvoHintManager.h"
+#include "platform/DatabaseLocation.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "platform/Sound.h"
@@ -37,7 +38,7 @@ int RunList(int argc, char** argv)
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
-    return RunNudoraList(ProductPaths(), QDate::currentDate(), out, err);
+    return RunNudoraList(ProductPathsInUse(), QDate::currentDate(), out, err);
 }
 
 int RunWindow(int argc, char** argv, const TNudoraOptions& options)
@@ -49,15 +50,18 @@ int RunWindow(int argc, char** argv, const TNudoraOptions& options)
     InstallWidgetMessageHandler();
     InstallZelvoHintWindow();
 
-    TSingleInstance instance(QString::fromUtf8(NudoraTitle));
-    // A lock file that cannot be opened at all tells nothing about another copy: go on.
-    if (!instance.Acquired() && !instance.Failed()) {
-        MessageDlgSound(QStringLiteral("Das Programm wurde bereits gestartet!"), TMsgDlgType::mtInformation, -1, mbOK);
+    const TProductPaths paths = ProductPathsInUse();
+    TSingleInstance instance(QString::fromUtf8(NudoraTitle), paths.DatabaseFile);
+    if (instance.Failed()) {
+        ShowError(instance.FailureMessage());
+        return 1;
+    }
+    if (!instance.Acquired()) {
+        ShowMessage(QStringLiteral("Das Programm wurde bereits gestartet!"));
         return 0;
     }
 
     SetFormatSettings();
-    const TProductPaths paths = ProductPaths();
     const QString missing = MissingFolderMessage(paths);
     if (!missing.isEmpty()) {
         if (options.Autostart)
@@ -67,8 +71,14 @@ int RunWindow(int argc, char** argv, const TNudoraOptions& options)
     }
 
     QString error;
-    const std::unique_ptr<TSQLiteDatabase> database = OpenNudoraDatabase(paths.DatabaseFile, &error);
+    bool tellUser = false;
+    const std::unique_ptr<TSQLiteDatabase> database = OpenNudoraDatabase(paths.DatabaseFile, &error, &tellUser);
     if (!database) {
+        if (tellUser) {
+            // Locked by another program: the same box as for a query that failed.
+            ShowError(QStringLiteral("Die Erinnerungen konnten nicht gelesen werden.\n\n") + error);
+            return 1;
+        }
         // Ends without a box, as it always did; the reason still reaches a terminal.
         QTextStream(stderr) << error << '\n';
         return 1;

@@ -11,6 +11,7 @@ packages=(
   libcanberra-dev sound-theme-freedesktop
   fonts-liberation
   libgtest-dev libgmock-dev
+  sqlite3 time  # bench/bench_scale: the sqlite3 tool to compare with, /usr/bin/time for peak memory
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include <QTime>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -398,6 +399,11 @@ void TSQLiteDatabase::SetBusyTimeout(int milliseconds)
     const int rc = sqlite3_busy_timeout(FDB.get(), milliseconds < 0 ? 0 : milliseconds);
     if (rc != SQLITE_OK)
         raiseError(QStringLiteral("Could not set busy timeout"), QString());
+}
+
+void TSQLiteDatabase::SetCacheSize(int kibibytes)
+{
+    ExecSQL(QStringLiteral("PRAGMA cache_size = -%1").arg(std::max(1, kibibytes)));
 }
 
 qint64 TSQLiteDatabase::LastInsertRowID() const

@@ -15,6 +15,9 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// Page cache for a program that reads the file once (the engine's own default size).
+inline constexpr int ReadOnceCacheKiB = 2000;
+
 // The current row of a query that is read row by row (TSQLiteDatabase::ForEachRow). Values read
 // as text follow the same rules as TSQLiteTable::FieldAsString; the row is valid only inside the
 // call that received it.
@@ -71,6 +74,11 @@ public:
     // How long a statement waits for the other program's lock before failing with "database is
     // locked"; 0 fails at once.
     void SetBusyTimeout(int milliseconds);
+
+    // The connection's page cache in KiB (opened with 32 MiB, which keeps a scanned table between
+    // the reloads of a window). A program that reads once does better with a small one: every page
+    // of a large cache is fresh memory the system has to hand over first.
+    void SetCacheSize(int kibibytes);
 
     qint64 LastInsertRowID() const;
     // Rows changed by the last INSERT, UPDATE or DELETE.

@@ -58,3 +58,16 @@ QString SQLiteErrorStr(int errorCode)
     default: return QStringLiteral("Unknown SQLite Error Code \"%1\"").arg(errorCode);
     }
 }
+
+bool IsDatabaseBusy(const ESQLiteException& e)
+{
+    const int primary = e.ErrorCode() & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+QString DatabaseInUseMessage(const QString& fileName)
+{
+    return QStringLiteral("Die Datenbank \"%1\" wird gerade von einem anderen Programm benutzt. Bitte versuchen Sie "
+                          "es in einem Moment noch einmal.")
+        .arg(fileName);
+}

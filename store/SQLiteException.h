@@ -28,3 +28,8 @@ private:
 
 // Short English description of an engine result code ("The database file is locked" for 5).
 QString SQLiteErrorStr(int errorCode);
+
+// True when the engine gave up waiting for a lock that another connection (another program) holds.
+bool IsDatabaseBusy(const ESQLiteException& e);
+// German message for that case: the file is in use by another program, try again.
+QString DatabaseInUseMessage(const QString& fileName);

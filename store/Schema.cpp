@@ -100,6 +100,26 @@ bool AddMissingColumn(TSQLiteDatabase& db, const QString& table, const QString& 
     return true;
 }
 
+TSchemaUpgrade UpgradeSchema(TSQLiteDatabase& db)
+{
+    bool created = false;
+    try {
+        created = CreateTables(db);
+    } catch (const ESQLiteException& e) {
+        if (IsDatabaseBusy(e))
+            return TSchemaUpgrade::Busy;
+        created = false;
+    }
+    if (!created)
+        return TSchemaUpgrade::TablesFailed;
+    try {
+        AddMissingColumn(db, QStringLiteral("tab_termine"), QStringLiteral("GanzTag"), QStringLiteral("TINYINT"));
+    } catch (const ESQLiteException&) {
+        return TSchemaUpgrade::ColumnFailed;
+    }
+    return TSchemaUpgrade::Done;
+}
+
 int GetRecordCount(TSQLiteDatabase& db, const QString& table)
 {
     if (!db.TableExists(table))
@@ -155,4 +175,15 @@ bool CreateDefaultGroup(TSQLiteDatabase& db)
         ShowError(QStringLiteral("Fehler beim Erstellen der Gruppe \"Meine Termine\"!\n\n") + e.Message());
         return false;
     }
+}
+
+bool IsKalenderDatabase(TSQLiteDatabase& db)
+{
+    return db.TableExists(QStringLiteral("tab_termine")) || db.TableExists(QStringLiteral("tab_gruppen"));
+}
+
+QString NotAKalenderDatabaseMessage(const QString& fileName)
+{
+    return QStringLiteral("Die Datei \"%1\" ist keine Dizavove-Datenbank: sie enthält weder Termine noch Gruppen.")
+        .arg(fileName);
 }

@@ -19,6 +19,14 @@ bool CreateTables(TSQLiteDatabase& db);
 bool AddMissingColumn(TSQLiteDatabase& db, const QString& table, const QString& column,
                       const QString& sqlType);
 
+enum class TSchemaUpgrade { Done, TablesFailed, ColumnFailed, Busy };
+
+// What every file gets before the calendar program uses it, at start and after a restore: the
+// missing tables created and the column GanzTag added to a file of an older version. TablesFailed
+// after CreateTables' own message; ColumnFailed when the engine refused the new column; Busy when
+// another program held the file longer than the busy time-out.
+TSchemaUpgrade UpgradeSchema(TSQLiteDatabase& db);
+
 // Number of rows; 0 when the table is missing.
 int GetRecordCount(TSQLiteDatabase& db, const QString& table);
 
@@ -34,3 +42,8 @@ QString FormatID(const QString& prefix, const QString& number);
 // Inserts the group "Meine Termine" with the next free identifier. False (after an error message)
 // when the table is missing or the insert fails.
 bool CreateDefaultGroup(TSQLiteDatabase& db);
+
+// True when the file holds tab_termine or tab_gruppen: a 0-byte file or another program's SQLite
+// file is no calendar, and the read-only modes must not show it as an empty one.
+bool IsKalenderDatabase(TSQLiteDatabase& db);
+QString NotAKalenderDatabaseMessage(const QString& fileName);

@@ -5,6 +5,9 @@
 #include "controls/kit/ZelvoDsgComboBox.h"
 #include "kalender/Settings.h"
 #include "kalender/dialogs/Unit_DLG_Config.h"
+#include "platform/HelpWindow.h"
+
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,19 @@ TEST(ConfigDialog, OkAndCtrlSTakeTheValuesCancelAndEscapeChangeNothing)
         EXPECT_EQ(settings.DoubleLine, row.taken);
         EXPECT_EQ(dialog.RegionChanged(), row.taken);
     }
+}
+
+TEST(ConfigDialog, HelpButtonOpensTheSettingsPageAndLeavesTheDialogOpen)
+{
+    TKalenderSettings settings;
+    TDLG_Config dialog(nullptr, settings);
+    dialog.show();
+    ClickWidget(dialog.HelpButton());
+    ASSERT_NE(CurrentHelpWindow(), nullptr);
+    EXPECT_TRUE(CurrentHelpWindow()->Browser()->source().toString().endsWith(QStringLiteral("1007.html")));
+    EXPECT_TRUE(CurrentHelpWindow()->Browser()->toPlainText().contains(QStringLiteral("Region (Bundesland)")));
+    EXPECT_TRUE(dialog.isVisible());
+    CurrentHelpWindow()->close();
 }
 
 TEST(ConfigDialog, KeepingTheRegionReportsNoRegionChange)

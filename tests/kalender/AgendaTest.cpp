@@ -13,6 +13,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sys/stat.h>
+
 namespace {
 class AgendaTest : public ::testing::Test {
 protected:
@@ -180,6 +183,68 @@ TEST_F(AgendaTest, WithoutADateTheMonthOfTodayIsPrinted)
     EXPECT_TRUE(head == firstLine(before) || head == firstLine(after)) << head.toStdString();
     const int days = int(r.out.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^\\d\\d\\.")).size());
     EXPECT_TRUE(days % 7 == 0 && days >= 28 && days <= 42) << days;
+}
+
+TEST_F(AgendaTest, OutputThatCannotBeWrittenEndsWithExitCode1)
+{
+    MakeFixture();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", FDir.path() + "Heim");
+    env.insert("XDG_CONFIG_HOME", FDir.path() + "Konfig ü");
+    env.insert("XDG_DOCUMENTS_DIR", FDir.path() + "Doku mente");
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setStandardOutputFile("/dev/full"); // every write: no space left on device
+    process.start(QStringLiteral(DIZAVOVE_BINARY), {"--agenda", "--date", "2025-01-08"});
+    const RunResult r = FinishRun(process);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("Die Ausgabe konnte nicht vollständig geschrieben werden.")) << r.err.toStdString();
+}
+
+TEST_F(AgendaTest, ControlCharactersOfATitleReachTheTerminalAsBlanks)
+{
+    MakeFixture();
+    {
+        TSQLiteDatabase db(DatabaseFile());
+        InsertTermin(db, {"TM00000009", "GR00000001", "2025-01-09", "08:00:00",
+                          QString("Farbe\x1b]0;gehackt\x07 und\x1b[2J neu\rzweite\nZeile") + QChar(0) + "x"});
+    }
+    const RunResult r = Run({"--agenda", "--week", "--date", "2025-01-09"});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("  08:00 Farbe ]0;gehackt  und [2J neu zweite Zeile x\n")) << r.out.toStdString();
+    for (QChar c : r.out)
+        EXPECT_TRUE(c == '\n' || c.category() != QChar::Other_Control) << "U+" << std::hex << int(c.unicode());
+}
+
+TEST_F(AgendaTest, AFileThatIsNoCalendarIsNamedAsSuch)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> prepare;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"empty file", [this] { WriteFile(DatabaseFile(), {}); }, "ist keine Dizavove-Datenbank"},
+        {"another program's database",
+         [this] {
+             TSQLiteDatabase db(DatabaseFile());
+             db.ExecSQL("CREATE TABLE lesezeichen (url TEXT)");
+         },
+         "ist keine Dizavove-Datenbank"},
+        {"a folder", [this] { QDir().mkpath(DatabaseFile()); }, "liegt ein Verzeichnis, keine Datei"},
+        {"a FIFO", [this] { ::mkfifo(QFile::encodeName(DatabaseFile()).constData(), 0600); },
+         "liegt keine gewöhnliche Datei"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(DatabaseFile());
+        QDir().rmdir(DatabaseFile());
+        row.prepare();
+        const RunResult r = Run({"--agenda"});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+        EXPECT_TRUE(r.err.contains(row.message)) << r.err.toStdString();
+    }
 }
 
 // "--day" lists a day as the day appointments dialog does, and its entries are the calendar's

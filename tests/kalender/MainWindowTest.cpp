@@ -349,9 +349,9 @@ TEST_F(MainWindowTest, ToolBarButtonsInOrderWithHintsAndOnlyWorkingOnesEnabled)
         bool enabled;
     };
     const Row rows[] = {
-        {"TB_Gruppe_Add", "Neue Gruppe hinzufügen", false},
-        {"TB_Gruppe_Edit", "Gewählte Gruppe bearbeiten", false},
-        {"TB_Gruppe_Delete", "Gewählte Gruppe entfernen", false},
+        {"TB_Gruppe_Add", "Neue Gruppe hinzufügen", true},
+        {"TB_Gruppe_Edit", "Gewählte Gruppe bearbeiten", true},
+        {"TB_Gruppe_Delete", "Gewählte Gruppe entfernen", true},
         {"TB_Termin_New", "Neuen Termin hinzufügen", true},
         {"TB_Back", "Einen Monat zurück (F2)", true},
         {"TB_Now", "Aktueller Monat (F3)", true},
@@ -361,10 +361,10 @@ TEST_F(MainWindowTest, ToolBarButtonsInOrderWithHintsAndOnlyWorkingOnesEnabled)
         {"TB_Search", "Termine suchen (F7)", true},
         {"TB_Print", "Dizavove drucken (F8)", false},
         {"TB_HTML", "Webseite erstellen", false},
-        {"TB_Config", "Einstellungen (F9)", false},
-        {"TB_Backup", "Datensicherung (F10)", false},
+        {"TB_Config", "Einstellungen (F9)", true},
+        {"TB_Backup", "Datensicherung (F10)", true},
         {"TB_Help", "Hilfe (F1)", true},
-        {"TB_Info", "Information (F11)", false},
+        {"TB_Info", "Information (F11)", true},
         {"TB_Close", "Programm beenden", true},
     };
     form.GruppenList()->SetItemIndex(0);

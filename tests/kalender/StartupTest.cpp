@@ -5,10 +5,12 @@
 #include "platform/SingleInstance.h"
 #include "store/MessageDlg.h"
 #include "store/SQLiteTable3.h"
+#include "store/Schema.h"
 #include "tests/kalender/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -17,6 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <grp.h>
+#include <unistd.h>
+#include <sys/stat.h>
 
 namespace {
 class StartupTest : public ::testing::Test {
@@ -31,7 +37,11 @@ public:
         FOldRuntime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", RuntimeDir().toUtf8());
     }
-    void TearDown() override { qputenv("XDG_RUNTIME_DIR", FOldRuntime); }
+    void TearDown() override
+    {
+        qputenv("XDG_RUNTIME_DIR", FOldRuntime);
+        QFile::remove(TSingleInstance::LockFileFor("Zelvo Vadazovezivura", DataFolder() + "Dizavove.dbs"));
+    }
 
     QString RuntimeDir() const { return FDir.path() + "Lauf zeit"; }
     QString ConfigHome() const { return FDir.path() + "Konfig ü"; }
@@ -66,10 +76,10 @@ public:
     }
 
     // Waits until a started copy holds the single-instance token (and so has its signal handlers).
-    static bool WaitForToken()
+    bool WaitForToken() const
     {
         for (int i = 0; i < 200; ++i) {
-            if (!TSingleInstance("Zelvo Vadazovezivura").Acquired())
+            if (!TSingleInstance("Zelvo Vadazovezivura", DataFolder() + "Dizavove.dbs").Acquired())
                 return true;
             QThread::msleep(50);
         }
@@ -89,7 +99,7 @@ public:
                     continue; // the lock file
                 if (info.isDir()) {
                     walk(info.absoluteFilePath());
-                } else {
+                } else if (info.isFile()) { // a FIFO would block the read
                     QFile f(info.absoluteFilePath());
                     f.open(QIODevice::ReadOnly);
                     files.insert(info.absoluteFilePath(), f.readAll());
@@ -161,6 +171,141 @@ TEST_F(StartupTest, FirstStartCreatesFoldersDatabaseDefaultGroupAndAtTheEndTheSe
     EXPECT_EQ(ini2.ReadString("FTP", "Host", ""), "\x01\x02");
 }
 
+// Mode bits of a path, without following a symbolic link.
+static unsigned ModeOf(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_mode & 07777;
+}
+
+TEST_F(StartupTest, NewFilesArePrivateInPrivateFoldersAndExistingOnesKeepTheirMode)
+{
+    const RunResult r = RunScreenshot();
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    for (const QString& folder : {ConfigHome(), ConfigFolder(), DocumentsDir(), DataFolder()}) {
+        SCOPED_TRACE(folder.toStdString());
+        EXPECT_EQ(ModeOf(folder), 0700u);
+    }
+    EXPECT_EQ(ModeOf(DataFolder() + "Dizavove.dbs"), 0600u);
+    EXPECT_EQ(ModeOf(ConfigFolder() + "Dizavove.ini"), 0600u);
+
+    // Modes the user chose are left alone.
+    ASSERT_EQ(::chmod(QFile::encodeName(DataFolder()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(DataFolder() + "Dizavove.dbs").constData(), 0640), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(ConfigFolder() + "Dizavove.ini").constData(), 0644), 0);
+    const RunResult again = RunScreenshot();
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_EQ(ModeOf(DataFolder()), 0755u);
+    EXPECT_EQ(ModeOf(DataFolder() + "Dizavove.dbs"), 0640u);
+    EXPECT_EQ(ModeOf(ConfigFolder() + "Dizavove.ini"), 0644u);
+}
+
+TEST_F(StartupTest, ASettingsFileThatCannotBeReadSurvivesARunUnchanged)
+{
+    // Root reads every file; the run then goes as an ordinary user, for whom write-only means it.
+    const bool asNobody = ::getuid() == 0;
+    ASSERT_TRUE(QDir().mkpath(ConfigFolder()));
+    const QByteArray own = "[CONFIG]\nRegion=9\n[EIGENES]\nNotiz=nur meins\n";
+    WriteFile(ConfigFolder() + "Dizavove.ini", own);
+    ASSERT_EQ(::chmod(QFile::encodeName(ConfigFolder() + "Dizavove.ini").constData(), 0200), 0);
+    QProcess process;
+    if (asNobody) {
+        ASSERT_EQ(std::system(("chown -R 65534:65534 '" + FDir.path().toStdString() + "'").c_str()), 0);
+        process.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(99);
+        });
+    }
+    Start(process, {"--screenshot", Screenshot()});
+    const RunResult r = FinishRun(process);
+    if (asNobody)
+        QFile::remove(TSingleInstance::LockFileFor("Zelvo Vadazovezivura", DataFolder() + "Dizavove.dbs"));
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err.count("konnte nicht gelesen werden"), 1) << r.err.toStdString();
+    QFile f(ConfigFolder() + "Dizavove.ini");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)); // as root, or after making it readable
+    EXPECT_EQ(f.readAll(), own);
+    EXPECT_EQ(ModeOf(ConfigFolder() + "Dizavove.ini"), 0200u);
+}
+
+TEST_F(StartupTest, AScreenshotOfACalendarThatFailedToLoadEndsWithExitCode1)
+{
+    ASSERT_TRUE(QDir().mkpath(DataFolder()));
+    int rootPage = 0;
+    {
+        TSQLiteDatabase db(DataFolder() + "Dizavove.dbs");
+        ASSERT_TRUE(CreateTables(db));
+        db.ExecSQL("INSERT INTO tab_gruppen (Gruppe_ID,Bezeichnung,Symbol) VALUES ('GR00000001','Meine Termine',0)");
+        rootPage = db.GetTable("SELECT rootpage FROM sqlite_master WHERE name='tab_termine'").FieldAsString("rootpage").toInt();
+    }
+    ASSERT_GT(rootPage, 1);
+    // The appointments' page is overwritten; header, schema and groups stay whole, so the start
+    // succeeds and only the loading of the month fails ("database disk image is malformed").
+    QFile file(DataFolder() + "Dizavove.dbs");
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(qint64(rootPage - 1) * 4096));
+    file.write(QByteArray(4096, '\xA5'));
+    file.close();
+
+    const RunResult r = RunScreenshot();
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("malformed")) << r.err.toStdString();
+}
+
+TEST_F(StartupTest, ARenamedDocumentsFolderKeepsTheDatabaseOfTheLastRun)
+{
+    const RunResult first = RunScreenshot();
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    const QString oldDatabase = DataFolder() + "Dizavove.dbs";
+    EXPECT_EQ(TIniFile(ConfigFolder() + "Dizavove.ini").ReadString("CONFIG", "Database", ""), oldDatabase);
+    {
+        TSQLiteDatabase db(oldDatabase);
+        db.ExecSQL("INSERT INTO tab_gruppen (Gruppe_ID,Bezeichnung,Symbol) VALUES ('GR00000002','Arbeit',0)");
+    }
+
+    // The desktop's documents folder is now another one; the old one still holds the calendar.
+    const QString renamed = FDir.path() + "Eigene Dateien";
+    QProcessEnvironment env = Environment();
+    env.insert("XDG_DOCUMENTS_DIR", renamed);
+    const QString newDatabase = renamed + "/Zelvo Vadazovezivura/Dizavove.dbs";
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(DIZAVOVE_BINARY), {"--screenshot", Screenshot()});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    const RunResult r = FinishRun(second);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("Ihr Dokumente-Ordner hat sich geändert")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(oldDatabase)) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(newDatabase)); // no new, empty calendar
+    EXPECT_EQ(TIniFile(ConfigFolder() + "Dizavove.ini").ReadString("CONFIG", "Database", ""), oldDatabase);
+    TSQLiteDatabase db(oldDatabase);
+    EXPECT_EQ(db.GetTable("SELECT * FROM tab_gruppen").Count(), 2);
+
+    // The readers follow the same database.
+    QProcess agenda;
+    agenda.setProcessEnvironment(env);
+    agenda.start(QStringLiteral(DIZAVOVE_BINARY), {"--agenda"});
+    ASSERT_TRUE(agenda.waitForStarted(10000));
+    const RunResult a = FinishRun(agenda);
+    EXPECT_EQ(a.exitCode, 0) << a.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(newDatabase));
+}
+
+TEST_F(StartupTest, ADatabaseLockedByAnotherProgramIsNamedAsInUse)
+{
+    ASSERT_TRUE(QDir().mkpath(DataFolder()));
+    TSQLiteDatabase other(DataFolder() + "Dizavove.dbs");
+    other.ExecSQL("CREATE TABLE x (a)");
+    other.ExecSQL("BEGIN EXCLUSIVE");
+    const RunResult r = RunScreenshot();
+    other.ExecSQL("COMMIT");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("Fehler beim Öffnen der Datenbank!")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("wird gerade von einem anderen Programm benutzt")) << r.err.toStdString();
+}
+
 TEST_F(StartupTest, AnOlderDatabaseGainsTheAllDayColumnAndKeepsItsRows)
 {
     ASSERT_TRUE(QDir().mkpath(DataFolder()));
@@ -168,8 +313,12 @@ TEST_F(StartupTest, AnOlderDatabaseGainsTheAllDayColumnAndKeepsItsRows)
         TSQLiteDatabase db(DataFolder() + "Dizavove.dbs");
         db.ExecSQL("CREATE TABLE tab_gruppen (Gruppe_ID VARCHAR(10) PRIMARY KEY, Bezeichnung VARCHAR(50), Symbol TINYINT)");
         db.ExecSQL("INSERT INTO tab_gruppen (Gruppe_ID,Bezeichnung) VALUES ('GR00000004','Büro')");
-        db.ExecSQL("CREATE TABLE tab_termine (Termin_ID VARCHAR(10) PRIMARY KEY, Gruppe_ID VARCHAR(10), Datum DATE, Zeit TIME)");
-        db.ExecSQL("INSERT INTO tab_termine VALUES ('TM00000001','GR00000004','2026-01-05','09:30:00')");
+        // The table of the older version: every column but GanzTag.
+        QString older = CreateTableTermineSQL();
+        older.remove(",GanzTag TINYINT\r\n");
+        ASSERT_FALSE(older.contains("GanzTag"));
+        db.ExecSQL(older);
+        db.ExecSQL("INSERT INTO tab_termine (Termin_ID,Gruppe_ID,Datum,Zeit) VALUES ('TM00000001','GR00000004','2026-01-05','09:30:00')");
     }
     const RunResult r = RunScreenshot();
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
@@ -223,7 +372,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "Fehler beim Öffnen der Datenbank! Das Programm wird beendet."},
         FatalCase{"DatabaseNameTakenByAFolder",
                   [](const StartupTest& t) { QDir().mkpath(t.DataFolder() + "Dizavove.dbs"); },
-                  "Fehler beim Öffnen der Datenbank! Das Programm wird beendet."}),
+                  "Fehler beim Öffnen der Datenbank! Das Programm wird beendet."},
+        FatalCase{"DatabaseNameTakenByAFolderIsNamedAsSuch",
+                  [](const StartupTest& t) { QDir().mkpath(t.DataFolder() + "Dizavove.dbs"); },
+                  "liegt ein Verzeichnis, keine Datei."},
+        FatalCase{"DatabaseNameTakenByAFifoDoesNotHang",
+                  [](const StartupTest& t) {
+                      QDir().mkpath(t.DataFolder());
+                      ::mkfifo(QFile::encodeName(t.DataFolder() + "Dizavove.dbs").constData(), 0600);
+                  },
+                  "liegt keine gewöhnliche Datei"}),
     [](const ::testing::TestParamInfo<FatalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, ASecondCopyIsRefusedWhileTheFirstRunsAndAllowedAfterItWasKilled)
@@ -243,6 +401,30 @@ TEST_F(StartupTest, ASecondCopyIsRefusedWhileTheFirstRunsAndAllowedAfterItWasKil
     const RunResult third = RunScreenshot();
     EXPECT_EQ(third.exitCode, 0) << third.err.toStdString();
     EXPECT_TRUE(QFile::exists(Screenshot()));
+}
+
+TEST_F(StartupTest, ASecondCopyWithAnotherRuntimeFolderOnTheSameDatabaseIsRefused)
+{
+    QProcess first;
+    Start(first, {});
+    ASSERT_TRUE(WaitForToken());
+
+    const QString otherRuntime = FDir.path() + "anderer Lauf";
+    QDir().mkpath(otherRuntime);
+    QFile::setPermissions(otherRuntime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = Environment();
+    env.insert("XDG_RUNTIME_DIR", otherRuntime);
+    env.insert("TMPDIR", otherRuntime);
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(DIZAVOVE_BINARY), {"--screenshot", Screenshot()});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    const RunResult r = FinishRun(second);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("Zelvo Vadazovezivura wurde bereits gestartet!")) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Screenshot()));
+    first.kill();
+    first.waitForFinished(10000);
 }
 
 TEST_F(StartupTest, TermIntAndHupEndTheRunOrderlyWithTheSettingsWrittenAndANewStartWorks)

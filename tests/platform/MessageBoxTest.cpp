@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,4 +116,18 @@ TEST(Sound, EveryKindPlaysOrStaysSilentWithoutFailing)
     EXPECT_EQ(SystemSoundEventId(3), "dialog-error");
     EXPECT_TRUE(SystemSoundEventId(4).isEmpty());
     SetSoundEnabled(false);
+}
+
+TEST(Sound, AResourceIsHandedOverAsAFileInMemoryThatNoFolderHolds)
+{
+    const QString resource = QStringLiteral(":/help/index.html");
+    QFile original(resource);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QString path = SoundFilePath(resource);
+    ASSERT_TRUE(path.startsWith("/proc/self/fd/")) << path.toStdString();
+    QFile copy(path);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), original.readAll());
+    EXPECT_EQ(SoundFilePath(resource), path); // once per resource
+    EXPECT_EQ(SoundFilePath(QStringLiteral("/usr/share/sounds/x.wav")), "/usr/share/sounds/x.wav");
 }

@@ -13,7 +13,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTextStream>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
 
 namespace {
 
@@ -155,6 +159,61 @@ TEST_F(NudoraListTest, FailuresAreReportedInGermanWithExitCode1)
     EXPECT_FALSE(QFileInfo::exists(paths.DatabaseFile));
 }
 
+TEST_F(NudoraListTest, ControlCharactersOfATitleBecomeBlanksSoOneReminderStaysOneLine)
+{
+    const QDate today(2025, 5, 5);
+    AddDueToday(today, QStringLiteral("Zahnarzt\x1b]0;gehackt\x07\rZweite Zeile\n") + QChar(0) + QStringLiteral("Ende"));
+    EXPECT_EQ(Run(today), 0);
+    EXPECT_EQ(output, QStringLiteral("05.05.2025  18:45  Zahnarzt ]0;gehackt  Zweite Zeile  Ende\n"));
+}
+
+TEST_F(NudoraListTest, AFileThatIsNoCalendarIsReportedNotListedAsEmpty)
+{
+    struct TCase {
+        const char* name;
+        std::function<void(const QString&)> prepare;
+        QString message;
+    };
+    const TCase cases[] = {
+        {"empty_file", [](const QString& file) { WriteFile(file, {}); }, QStringLiteral("ist keine Dizavove-Datenbank")},
+        {"other_database",
+         [](const QString& file) {
+             TSQLiteDatabase db(file);
+             db.ExecSQL(QStringLiteral("CREATE TABLE lesezeichen (url TEXT)"));
+         },
+         QStringLiteral("ist keine Dizavove-Datenbank")},
+        {"folder", [](const QString& file) { QDir().mkpath(file); }, QStringLiteral("liegt ein Verzeichnis, keine Datei")},
+    };
+    for (const TCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        output.clear();
+        errors.clear();
+        QFile::remove(paths.DatabaseFile);
+        QDir().rmdir(paths.DatabaseFile);
+        row.prepare(paths.DatabaseFile);
+        EXPECT_EQ(Run(QDate(2025, 5, 5)), 1);
+        EXPECT_TRUE(output.isEmpty());
+        EXPECT_TRUE(errors.contains(row.message)) << errors.toStdString();
+    }
+}
+
+TEST_F(NudoraListTest, ADatabaseHeldByAnotherProgramIsReportedToTheUser)
+{
+    AddDueToday(QDate(2025, 5, 5), QStringLiteral("Termin"));
+    TSQLiteDatabase other(paths.DatabaseFile);
+    other.ExecSQL(QStringLiteral("BEGIN EXCLUSIVE"));
+    QString error;
+    bool tellUser = false;
+    EXPECT_EQ(OpenNudoraDatabase(paths.DatabaseFile, &error, &tellUser), nullptr);
+    other.ExecSQL(QStringLiteral("COMMIT"));
+    EXPECT_TRUE(tellUser);
+    EXPECT_TRUE(error.contains(QStringLiteral("von einem anderen Programm benutzt"))) << error.toStdString();
+
+    // A missing file still ends the window program silently.
+    EXPECT_EQ(OpenNudoraDatabase(paths.DatabaseFile + QStringLiteral(".fehlt"), &error, &tellUser), nullptr);
+    EXPECT_FALSE(tellUser);
+}
+
 TEST_F(NudoraListTest, DatabaseIsLeftUnchanged)
 {
     const QDate today(2025, 5, 5);
@@ -209,6 +268,58 @@ TEST_F(NudoraProgramTest, ListPrintsUtf8WithoutDisplay)
         (QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("  18:45  Größe prüfen\n"))
             .toUtf8();
     EXPECT_EQ(out, expected);
+}
+
+TEST_F(NudoraProgramTest, ListThatCannotBeWrittenEndsWithExitCode1)
+{
+    AddDueToday(QDate::currentDate(), QStringLiteral("Größe prüfen"));
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), dir.file(QStringLiteral("Dokumente")));
+    process.setProcessEnvironment(env);
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(NUDORA_EXE), {"--list"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("nicht vollständig ausgegeben")));
+}
+
+TEST_F(NudoraProgramTest, EndedBySignalTheAlarmLeavesNoFileInTheTempFolder)
+{
+    AddDueToday(QDate::currentDate(), QStringLiteral("Wecker"));
+    const QString temp = dir.file(QStringLiteral("tmp"));
+    const QString runtime = dir.file(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkpath(temp));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), dir.file(QStringLiteral("Dokumente")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("TMPDIR"), temp);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(NUDORA_EXE), {});
+        ASSERT_TRUE(process.waitForStarted(10000));
+        // The alarm is under way once the program holds its copy of the sound open.
+        const QString fds = QStringLiteral("/proc/%1/fd").arg(process.processId());
+        bool playing = false;
+        for (int i = 0; i < 200 && !playing; ++i) {
+            for (const QFileInfo& fd : QDir(fds).entryInfoList(QDir::Files | QDir::System))
+                playing = playing || fd.symLinkTarget().contains(QStringLiteral("dizavove-sound"));
+            if (!playing)
+                QThread::msleep(50);
+        }
+        EXPECT_TRUE(playing);
+        ::kill(pid_t(process.processId()), signal);
+        EXPECT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
 }
 
 TEST_F(NudoraProgramTest, ListWithUnopenableDatabaseFails)
