@@ -314,7 +314,8 @@ void TForm_Kalender::CreateToolBar()
     };
     // Every command runs inside the one error boundary, whichever way it was started.
     for (const auto& [command, handler] : handlers)
-        connect(FActions->Get(command), &QAction::triggered, this, [this, h = handler] { RunCommand([&] { (this->*h)(); }); });
+        connect(FActions->Get(command), &QAction::triggered, this,
+                [this, h = handler] { RunCommand([&] { (this->*h)(); }); });
     // Edit and delete wait for a selected group, a new appointment for a group (the timer enables
     // them); the others wait for dialogs that are not part of the program yet.
     for (C command : {C::Gruppe_Edit, C::Gruppe_Delete, C::Termin_New, C::Print, C::HTML})
@@ -516,10 +517,10 @@ bool TForm_Kalender::ListBox_GruppenKeyDown(int key)
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        TB_Gruppe_EditClick();
+        RunCommand([this] { TB_Gruppe_EditClick(); });
         return true;
     case Qt::Key_Delete:
-        TB_Gruppe_DeleteClick();
+        RunCommand([this] { TB_Gruppe_DeleteClick(); });
         return true;
     case Qt::Key_Space:
         if (ListBox_Gruppen->ItemIndex() < 0)
@@ -896,7 +897,7 @@ bool TForm_Kalender::eventFilter(QObject* watched, QEvent* event)
     if (watched == ListBox_Gruppen->viewport() && event->type() == QEvent::MouseButtonRelease)
         ListBox_GruppenMouseUp(static_cast<QMouseEvent*>(event)->position().toPoint());
     else if (watched == ListBox_Gruppen->viewport() && event->type() == QEvent::MouseButtonDblClick)
-        TB_Gruppe_EditClick();
+        RunCommand([this] { TB_Gruppe_EditClick(); });
     else if (watched == ListBox_Gruppen && event->type() == QEvent::KeyPress
              && ListBox_GruppenKeyDown(static_cast<QKeyEvent*>(event)->key()))
         return true;
