@@ -4,6 +4,7 @@ PREFIX ?= /usr/local
 JOBS   ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 SCREENSHOT ?= $(CURDIR)/$(BUILD)/dizavove-screenshot.png
+PRINTOUT   ?= $(CURDIR)/$(BUILD)/dizavove-monat.pdf
 
 .PHONY: all deps configure build run test install clean
 
@@ -24,9 +25,11 @@ run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  "$(BUILD)/kalender/Dizavove"; \
 	else \
-	  echo "Keine grafische Anzeige gefunden: Dizavove läuft unsichtbar und speichert ein Bildschirmfoto."; \
+	  echo "Keine grafische Anzeige gefunden: Dizavove läuft unsichtbar und speichert ein Bildschirmfoto und den Ausdruck des Monats."; \
 	  QT_QPA_PLATFORM=offscreen "$(BUILD)/kalender/Dizavove" --screenshot "$(SCREENSHOT)" && \
-	  echo "Bildschirmfoto gespeichert: $(SCREENSHOT)"; \
+	  echo "Bildschirmfoto gespeichert: $(SCREENSHOT)" && \
+	  "$(BUILD)/kalender/Dizavove" --print-pdf "$(PRINTOUT)" && \
+	  echo "Ausdruck des aktuellen Monats gespeichert: $(PRINTOUT)"; \
 	fi
 
 test: build

@@ -54,7 +54,7 @@ bool ReadAgendaSource(const QString& databaseFile, const QString& iniFileName, T
                       const TAgendaRead& read)
 {
     const TIniFile ini(iniFileName);
-    const TKalenderSettings settings = ReadKalenderSettings(ini, QSize(800, 500), TPrinterState());
+    const TKalenderSettings settings = ReadKalenderSettings(ini, QSize(800, 500));
 
     const QString problem = DatabasePlaceProblem(databaseFile);
     if (!problem.isEmpty()) {
@@ -91,27 +91,35 @@ bool ReadAgendaSource(const QString& databaseFile, const QString& iniFileName, T
     return true;
 }
 
+bool LoadAgendaPeriod(const QString& databaseFile, const QString& iniFileName, const QDate& datum,
+                      TermKal::TKalenderMode mode, TAgendaResult& result, TAgendaPeriod& period)
+{
+    period.Range = TermKal::CalcDateRange(datum, mode);
+    return ReadAgendaSource(
+        databaseFile, iniFileName, result,
+        [&](TSQLiteDatabase& db, const TKalenderSettings& settings, const QStringList& checked) {
+            period.Region = settings.Region;
+            period.SmallFont = settings.SmallFont;
+            period.DoubleLine = settings.DoubleLine;
+            period.PrintColors = settings.PrintColors;
+            period.HTMLTitle = settings.HTMLTitle;
+            period.FaultyID = LoadKalenderEntries(
+                db, period.Range.First, period.Range.Last, checked, settings.Region,
+                [&period](const TermKal::TTerminData& entry) { period.Entries.push_back(entry); });
+        });
+}
+
 TAgendaResult BuildAgenda(const QString& databaseFile, const QString& iniFileName, const QDate& datum,
                           TermKal::TKalenderMode mode)
 {
     TAgendaResult result;
-    const TermKal::TDateRange range = TermKal::CalcDateRange(datum, mode);
-    std::vector<TermKal::TTerminData> entries;
-    QString faultyID;
-    int region = 0;
-    const bool read = ReadAgendaSource(
-        databaseFile, iniFileName, result,
-        [&](TSQLiteDatabase& db, const TKalenderSettings& settings, const QStringList& checked) {
-            region = settings.Region;
-            faultyID = LoadKalenderEntries(db, range.First, range.Last, checked, settings.Region,
-                                           [&entries](const TermKal::TTerminData& entry) { entries.push_back(entry); });
-        });
-    if (!read)
+    TAgendaPeriod period;
+    if (!LoadAgendaPeriod(databaseFile, iniFileName, datum, mode, result, period))
         return result;
 
-    const QStringList lines = AgendaLines(range, entries, region);
+    const QStringList lines = AgendaLines(period.Range, period.Entries, period.Region);
     result.Out = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    if (!faultyID.isEmpty())
-        result.Err = FaultyTerminMessage + QStringLiteral(" (Termin %1)\n").arg(faultyID);
+    if (!period.FaultyID.isEmpty())
+        result.Err = FaultyTerminMessage + QStringLiteral(" (Termin %1)\n").arg(period.FaultyID);
     return result;
 }

@@ -34,6 +34,22 @@ using TAgendaRead = std::function<void(TSQLiteDatabase& db, const TKalenderSetti
 bool ReadAgendaSource(const QString& databaseFile, const QString& iniFileName, TAgendaResult& result,
                       const TAgendaRead& read);
 
+// The period the main window would show for a date, loaded as the window loads it: region and ticked
+// groups from the settings file, the entries from the database, both only read.
+struct TAgendaPeriod {
+    TermKal::TDateRange Range;
+    std::vector<TermKal::TTerminData> Entries;
+    int Region = 0;
+    bool SmallFont = false;
+    bool DoubleLine = false;
+    bool PrintColors = true;
+    QString HTMLTitle;
+    QString FaultyID; // set when a row with a faulty time stopped the loading
+};
+// A missing or unreadable database sets exit code 1 with the German message and returns false.
+bool LoadAgendaPeriod(const QString& databaseFile, const QString& iniFileName, const QDate& datum,
+                      TermKal::TKalenderMode mode, TAgendaResult& result, TAgendaPeriod& period);
+
 // Reads CONFIG/Region and GRUPPEN/Checked from the settings file and the entries from the database
 // file, both only read; a missing or unreadable database gives exit code 1.
 TAgendaResult BuildAgenda(const QString& databaseFile, const QString& iniFileName, const QDate& datum,

@@ -2,6 +2,7 @@
 // file of its own.
 #include "kalender/BackupMode.h"
 #include "kalender/CommandLine.h"
+#include "kalender/PrintPdf.h"
 #include "kalender/DayAgenda.h"
 #include "kalender/RestoreMode.h"
 #include "kalender/SearchAgenda.h"
@@ -11,6 +12,7 @@ namespace {
 using K = TModeOption::TKind;
 const TModeOption DateOption{QStringLiteral("date"), K::Date, QStringLiteral("JJJJ-MM-TT"), false};
 const TModeOption WeekOption{QStringLiteral("week"), K::Flag, QString(), false};
+const TModeOption BlackOption{QStringLiteral("black"), K::Flag, QString(), false};
 } // namespace
 
 const std::vector<TCommandMode>& CommandModes()
@@ -22,6 +24,13 @@ const std::vector<TCommandMode>& CommandModes()
                         "                      (ohne --date für heute, mit --week die Woche statt des Monats);\n"
                         "                      nichts wird geschrieben\n"),
          RunAgenda},
+        {QStringLiteral("print-pdf"), QStringLiteral("DATEI"), {DateOption, WeekOption, BlackOption},
+         QStringLiteral("  --print-pdf DATEI [--date JJJJ-MM-TT] [--week] [--black]\n"
+                        "                      druckt den Zeitraum, den das Hauptfenster zeigen würde, als\n"
+                        "                      PDF-Datei mit einer Seite im Querformat (ohne Fenster; farbig nach\n"
+                        "                      den Druckeinstellungen, mit --black schwarz); sonst wird nichts\n"
+                        "                      geschrieben\n"),
+         RunPrintPdf},
         {QStringLiteral("day"), QStringLiteral("JJJJ-MM-TT"), {},
          QStringLiteral("  --day JJJJ-MM-TT    gibt die Termine dieses Tages aus, wie der Dialog \"Termine bearbeiten\"\n"
                         "                      sie zeigt (Titelzeile, dann je Termin eine Zeile); nichts wird\n"

@@ -6,7 +6,6 @@
 #include "store/MessageDlg.h"
 
 #include <QGuiApplication>
-#include <QPrinterInfo>
 #include <QScreen>
 
 #include <algorithm>
@@ -22,22 +21,7 @@ const QString Printer = QStringLiteral("PRINTER");
 const QString Gruppen = QStringLiteral("GRUPPEN");
 } // namespace
 
-TPrinterState SystemPrinterState()
-{
-    TPrinterState state;
-    const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
-    state.HasPrinter = !printers.isEmpty();
-    if (!state.HasPrinter)
-        return state;
-    const QString defaultName = QPrinterInfo::defaultPrinterName();
-    state.CurrentIndex = 0;
-    for (int i = 0; i < printers.size(); ++i)
-        if (printers.at(i).printerName() == defaultName)
-            state.CurrentIndex = i;
-    return state;
-}
-
-TKalenderSettings ReadKalenderSettings(const TIniFile& ini, QSize screen, const TPrinterState& printers)
+TKalenderSettings ReadKalenderSettings(const TIniFile& ini, QSize screen)
 {
     TKalenderSettings s;
     s.Maximized = ini.ReadBool(Window, QStringLiteral("Maximized"), false);
@@ -64,7 +48,8 @@ TKalenderSettings ReadKalenderSettings(const TIniFile& ini, QSize screen, const 
     s.BackupPath = ini.ReadString(Backup, QStringLiteral("Path"), QString());
     s.BackupDate = ini.ReadString(Backup, QStringLiteral("Date"), QString());
 
-    s.PrinterIndex = ini.ReadInteger(Printer, QStringLiteral("Index"), printers.HasPrinter ? printers.CurrentIndex : -1);
+    s.PrinterIndex = ini.ReadInteger(Printer, QStringLiteral("Index"), -1);
+    s.PrinterName = ini.ReadString(Printer, QStringLiteral("Name"), QString());
     s.PrintColors = ini.ReadBool(Printer, QStringLiteral("Colors"), true);
 
     s.GruppenChecked = ini.ReadString(Gruppen, QStringLiteral("Checked"), QStringLiteral("1"));
@@ -100,6 +85,7 @@ void WriteKalenderSettings(TIniFile& ini, const TKalenderSettings& s)
     ini.WriteString(Backup, QStringLiteral("Date"), s.BackupDate);
 
     ini.WriteInteger(Printer, QStringLiteral("Index"), s.PrinterIndex);
+    ini.WriteString(Printer, QStringLiteral("Name"), s.PrinterName);
     ini.WriteBool(Printer, QStringLiteral("Colors"), s.PrintColors);
 
     ini.WriteString(Gruppen, QStringLiteral("Checked"), s.GruppenChecked);
@@ -143,20 +129,4 @@ QString UnreadableSettingsMessage(const QString& fileName)
                           "Das Programm arbeitet dieses Mal mit den Standardeinstellungen; die Datei bleibt "
                           "unverändert.")
         .arg(fileName);
-}
-
-QString NoPrinterMessage()
-{
-    return QStringLiteral(
-        "Es wurde kein Drucker gefunden! Ohne Drucker können Probleme während der Programmausführung "
-        "auftreten.\n\n"
-        "Bitte öffnen Sie die Druckereinstellungen Ihres Systems (CUPS, z.B. im Browser unter "
-        "\"http://localhost:631\") und legen Sie ein Gerät als Standarddrucker fest. Sind keine Geräte "
-        "vorhanden, können Sie einen kostenlosen PDF-Drucker wie z.B. \"cups-pdf\" installieren und das "
-        "Problem beheben.");
-}
-
-void ShowNoPrinterMessage()
-{
-    ShowInfo(NoPrinterMessage());
 }

@@ -29,24 +29,20 @@ struct TKalenderSettings {
     QString FTPUsername; // plain text in memory, scrambled in the file
     QString BackupPath;
     QString BackupDate;
+    // Position in the printer list (the system's printers, then "PDF-Datei") and the name of the
+    // printer there, so the same printer is found again when printers come and go. -1 and no name:
+    // none chosen yet, the system's default printer. Resolved only when printing needs the list.
     int PrinterIndex = -1;
+    QString PrinterName;
     bool PrintColors = true;
     QString GruppenChecked = QStringLiteral("1");
     QString DatabaseFile; // full path of the database this run uses (CONFIG/Database)
 };
 
-struct TPrinterState {
-    bool HasPrinter = false;
-    int CurrentIndex = -1; // index of the default printer in the printer list
-};
-
-// The printers the system knows (CUPS through QPrinterInfo).
-TPrinterState SystemPrinterState();
-
 // Reads every key with its default. `screen` gives the centred default placement; a negative left
-// or top edge becomes 0; a region outside 0..17 becomes 0; without a printer the printer index
-// defaults to -1.
-TKalenderSettings ReadKalenderSettings(const TIniFile& ini, QSize screen, const TPrinterState& printers);
+// or top edge becomes 0; a region outside 0..17 becomes 0. The print system is not asked: a slow
+// print server must never hold up the start.
+TKalenderSettings ReadKalenderSettings(const TIniFile& ini, QSize screen);
 
 // Writes every key. A maximized window writes only Maximized=1, so the file keeps the edges of the
 // last normal placement to restore to.
@@ -64,7 +60,3 @@ QRect AvailableScreenAt(QPoint point);
 
 // Said once at start when the settings file exists but cannot be read; it is then left as it is.
 QString UnreadableSettingsMessage(const QString& fileName);
-
-QString NoPrinterMessage();
-// Information box that no printer is set up; the start and the printer dialog go on after it.
-void ShowNoPrinterMessage();

@@ -25,6 +25,8 @@
 #include "kalender/Unit_Var.h"
 #include "kalender/dialogs/Unit_DLG_Config.h"
 #include "kalender/dialogs/Unit_DLG_Info.h"
+#include "kalender/dialogs/KalenderPrinter.h"
+#include "kalender/dialogs/Unit_DLG_Preview.h"
 #include "kalender/dialogs/Unit_DLG_Termin.h"
 #include "platform/CommandBoundary.h"
 #include "platform/HelpWindow.h"
@@ -306,7 +308,7 @@ void TForm_Kalender::CreateToolBar()
         {C::Close, &F::TB_CloseClick}, {C::MonthCalendar, &F::ZelvoSnapLine_MCClick},
         {C::Gruppe_Add, &F::TB_Gruppe_AddClick}, {C::Gruppe_Edit, &F::TB_Gruppe_EditClick},
         {C::Gruppe_Delete, &F::TB_Gruppe_DeleteClick}, {C::Config, &F::TB_ConfigClick}, {C::Info, &F::TB_InfoClick},
-        {C::Backup, &F::TB_BackupClick},
+        {C::Backup, &F::TB_BackupClick}, {C::Print, &F::TB_PrintClick},
         {C::Termin_New, &F::TB_Termin_NewClick}, {C::Search, &F::TB_SearchClick},
         {C::Tag_Termin_New, &F::PM_Termin_NewClick}, {C::Tag_Termine_Edit, &F::PM_Termine_EditClick},
         {C::Tag_Termine_Delete, &F::PM_Termine_DeleteClick}, {C::KalenderTermin_Edit, &F::PM_KalenderTermin_EditClick},
@@ -318,7 +320,7 @@ void TForm_Kalender::CreateToolBar()
                 [this, h = handler] { RunCommand([&] { (this->*h)(); }); });
     // Edit and delete wait for a selected group, a new appointment for a group (the timer enables
     // them); the others wait for dialogs that are not part of the program yet.
-    for (C command : {C::Gruppe_Edit, C::Gruppe_Delete, C::Termin_New, C::Print, C::HTML})
+    for (C command : {C::Gruppe_Edit, C::Gruppe_Delete, C::Termin_New, C::HTML})
         FActions->Get(command)->setEnabled(false);
 }
 
@@ -675,6 +677,14 @@ void TForm_Kalender::TB_MonatClick()
     ChangeKalenderMode(TermKal::kmMonat);
 }
 
+void TForm_Kalender::TB_PrintClick()
+{
+    if (!FPrinter)
+        FPrinter = std::make_unique<TKalenderPrinter>();
+    TDLG_Preview preview(this, *ZelvoTerminKalender1, FSettings, *FPrinter);
+    preview.exec();
+}
+
 void TForm_Kalender::TB_HelpClick()
 {
     ShowHelpContext(1000);
@@ -916,10 +926,7 @@ bool TForm_Kalender::eventFilter(QObject* watched, QEvent* event)
 void TForm_Kalender::LoadSettings()
 {
     const TIniFile ini(IniFileName);
-    const TPrinterState printers = SystemPrinterState();
-    if (!printers.HasPrinter)
-        ShowNoPrinterMessage();
-    FSettings = ReadKalenderSettings(ini, ScreenSize(), printers);
+    FSettings = ReadKalenderSettings(ini, ScreenSize());
     // A file that could not be read is neither trusted nor overwritten at the end.
     FSettingsUnreadable = ini.Unreadable();
     if (FSettingsUnreadable)

@@ -7,12 +7,15 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 class QAction;
 class QSplitter;
 class QTimer;
 class QToolButton;
 class TKalenderActions;
 class TKalenderMenus;
+class TKalenderPrinter;
 class TVistaGradPanel;
 class TZelvoDsgListBox;
 class TZelvoMenuDesigner;
@@ -104,6 +107,7 @@ private:
     void TB_Gruppe_EditClick();
     void TB_Gruppe_DeleteClick();
     void TB_ConfigClick();
+    void TB_PrintClick();
     void TB_HelpClick();
     void TB_InfoClick();
     void TB_CloseClick();
@@ -174,4 +178,6 @@ private:
     bool FSplittersApplied = false;
     // Until the splitters show them, SplitterDizavove and SplitterGruppen hold the sizes to apply.
     TKalenderSettings FSettings;
+    // The printer of the run: the choice and its page settings last from one print to the next.
+    std::unique_ptr<TKalenderPrinter> FPrinter;
 };

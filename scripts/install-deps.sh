@@ -12,6 +12,7 @@ packages=(
   fonts-liberation
   libgtest-dev libgmock-dev
   sqlite3 time  # bench/bench_scale: the sqlite3 tool to compare with, /usr/bin/time for peak memory
+  poppler-utils
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class QPainter;
 class TKalenderShape;
 class TKalenderTag;
 
@@ -58,6 +59,8 @@ public:
     TKalenderTag* SetSelectedTag(const QDateTime& aDatum);
     TKalenderTag* SetSelectedTag(QDate aDatum) { return SetSelectedTag(aDatum.startOfDay()); }
     QString GetKalenderTitle() const;
+    // Draws the shown week or month as one printed landscape page; nothing without a painter.
+    void PrintKalender(QPainter* ACanvas) const;
 
     // Entries in the order added, and the cells in date order (printing and the web page read them).
     std::vector<const TermKal::TTerminData*> Termine() const;

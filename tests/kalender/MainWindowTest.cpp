@@ -7,12 +7,14 @@
 #include "controls/calendar/ZelvoTerminKalender.h"
 #include "controls/kit/KitFont.h"
 #include "controls/kit/VistaGradPanel.h"
+#include "controls/kit/VistaQuadCheckBox.h"
 #include "controls/kit/ZelvoDsgListBox.h"
 #include "controls/kit/ZelvoSnapLine.h"
 #include "kalender/KalenderLoad.h"
 #include "kalender/KalenderNavigation.h"
 #include "kalender/Unit_Kalender.h"
 #include "kalender/Unit_Var.h"
+#include "kalender/dialogs/Unit_DLG_Preview.h"
 #include "kalender/dialogs/Unit_DLG_Termin.h"
 #include "platform/HelpWindow.h"
 #include "platform/IniFile.h"
@@ -359,7 +361,7 @@ TEST_F(MainWindowTest, ToolBarButtonsInOrderWithHintsAndOnlyWorkingOnesEnabled)
         {"TB_Woche", "Wochenansicht (F5)", true},
         {"TB_Monat", "Monatsansicht (F6)", true},
         {"TB_Search", "Termine suchen (F7)", true},
-        {"TB_Print", "Dizavove drucken (F8)", false},
+        {"TB_Print", "Dizavove drucken (F8)", true},
         {"TB_HTML", "Webseite erstellen", false},
         {"TB_Config", "Einstellungen (F9)", true},
         {"TB_Backup", "Datensicherung (F10)", true},
@@ -394,6 +396,36 @@ TEST_F(MainWindowTest, ToolBarButtonsInOrderWithHintsAndOnlyWorkingOnesEnabled)
     QTest::mouseClick(form.ToolButton("TB_Close"), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(QFile::exists(IniFileName));
+}
+
+TEST_F(MainWindowTest, F8AndThePrintButtonOpenThePreviewOfTheShownCalendar)
+{
+    WriteIni("[GRUPPEN]\nChecked=11\n[CONFIG]\nRegion=2\n[PRINTER]\nColors=0\n");
+    TForm_Kalender& form = Open();
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "F8" : "TB_Print");
+        QString title;
+        bool colours = true;
+        bool reached = false;
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<TDLG_Preview*>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            reached = true;
+            title = preview->windowTitle();
+            colours = preview->PaletteBox()->Checked();
+            QTest::keyClick(preview, Qt::Key_Escape);
+        });
+        if (byKey)
+            Key(Qt::Key_F8);
+        else
+            QTest::mouseClick(form.ToolButton("TB_Print"), Qt::LeftButton);
+        ASSERT_TRUE(reached) << "no preview opened";
+        EXPECT_EQ(title, QStringLiteral("Dizavove drucken"));
+        EXPECT_FALSE(colours);
+        EXPECT_EQ(form.TerminKalender()->PrintPalette(), TermKal::ppMonochrome);
+    }
+    EXPECT_TRUE(FMessages.isEmpty()) << FMessages.join('\n').toStdString();
 }
 
 TEST_F(MainWindowTest, F12CollapsesAndRestoresTheMonthCalendar)

@@ -9,8 +9,6 @@
 
 namespace {
 const QSize Screen(1920, 1080);
-const TPrinterState NoPrinter{false, -1};
-const TPrinterState TwoPrinters{true, 1};
 
 void WriteFile(const QString& name, const QByteArray& bytes)
 {
@@ -31,7 +29,7 @@ TEST(Settings, WithoutAFileEveryKeyHasItsDefault)
 {
     TempDir dir;
     const TIniFile ini(dir.file("Dizavove.ini"));
-    const TKalenderSettings s = ReadKalenderSettings(ini, Screen, NoPrinter);
+    const TKalenderSettings s = ReadKalenderSettings(ini, Screen);
     EXPECT_FALSE(s.Maximized);
     EXPECT_EQ(s.Left, 1920 / 2 - 400);
     EXPECT_EQ(s.Top, 1080 / 2 - 250);
@@ -53,9 +51,10 @@ TEST(Settings, WithoutAFileEveryKeyHasItsDefault)
     EXPECT_TRUE(s.PrintColors);
     EXPECT_EQ(s.GruppenChecked, "1");
 
-    EXPECT_EQ(ReadKalenderSettings(ini, Screen, TwoPrinters).PrinterIndex, 1);
+    // No printer chosen yet: the print system is asked only when printing.
+    EXPECT_TRUE(s.PrinterName.isEmpty());
     // A screen narrower than the window would give a negative edge: it is clamped to 0.
-    const TKalenderSettings small = ReadKalenderSettings(ini, QSize(640, 480), NoPrinter);
+    const TKalenderSettings small = ReadKalenderSettings(ini, QSize(640, 480));
     EXPECT_EQ(small.Left, 0);
     EXPECT_EQ(small.Top, 0);
 }
@@ -81,7 +80,7 @@ TEST(Settings, OutOfRangeAndUnreadableValuesFallBack)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         WriteFile(dir.file("Dizavove.ini"), row.line);
-        const TKalenderSettings s = ReadKalenderSettings(TIniFile(dir.file("Dizavove.ini")), Screen, NoPrinter);
+        const TKalenderSettings s = ReadKalenderSettings(TIniFile(dir.file("Dizavove.ini")), Screen);
         EXPECT_EQ(s.Region, row.region);
         EXPECT_EQ(s.Left, row.left);
     }
@@ -108,6 +107,7 @@ TEST(Settings, EveryValueSurvivesWriteAndRead)
     out.BackupPath = QStringLiteral("/media/USB Stick/Sicherung ä/");
     out.BackupDate = QStringLiteral("01.02.2026 13:45");
     out.PrinterIndex = 2;
+    out.PrinterName = QStringLiteral("Büro Laser (2. Stock)");
     out.PrintColors = false;
     out.GruppenChecked = QStringLiteral("0101");
     {
@@ -115,7 +115,7 @@ TEST(Settings, EveryValueSurvivesWriteAndRead)
         WriteKalenderSettings(ini, out);
         ASSERT_TRUE(ini.Save());
     }
-    const TKalenderSettings in = ReadKalenderSettings(TIniFile(dir.file("Dizavove.ini")), Screen, TwoPrinters);
+    const TKalenderSettings in = ReadKalenderSettings(TIniFile(dir.file("Dizavove.ini")), Screen);
     EXPECT_EQ(in.Maximized, out.Maximized);
     EXPECT_EQ(in.Left, out.Left);
     EXPECT_EQ(in.Top, out.Top);
@@ -134,6 +134,7 @@ TEST(Settings, EveryValueSurvivesWriteAndRead)
     EXPECT_EQ(in.BackupPath, out.BackupPath);
     EXPECT_EQ(in.BackupDate, out.BackupDate);
     EXPECT_EQ(in.PrinterIndex, out.PrinterIndex);
+    EXPECT_EQ(in.PrinterName, out.PrinterName);
     EXPECT_EQ(in.PrintColors, out.PrintColors);
     EXPECT_EQ(in.GruppenChecked, out.GruppenChecked);
 
@@ -161,7 +162,7 @@ TEST(Settings, AMaximizedWindowKeepsTheEdgesOfItsLastNormalPlacement)
         ASSERT_TRUE(ini.Save());
     }
     EXPECT_TRUE(ReadFile(dir.file("Dizavove.ini")).startsWith("[WINDOW]\nMaximized=1\nLeft=10\nTop=20\nWidth=700\nHeight=450\n"));
-    const TKalenderSettings back = ReadKalenderSettings(TIniFile(dir.file("Dizavove.ini")), Screen, NoPrinter);
+    const TKalenderSettings back = ReadKalenderSettings(TIniFile(dir.file("Dizavove.ini")), Screen);
     EXPECT_TRUE(back.Maximized);
     EXPECT_EQ(QRect(back.Left, back.Top, back.Width, back.Height), QRect(10, 20, 700, 450));
 }
@@ -210,14 +211,4 @@ TEST(ScrambleText, EveryPrintableCharacterAtEveryPositionSurvivesTheSettingsFile
     }
     const TIniFile back(dir.file("Dizavove.ini"));
     EXPECT_EQ(ScrambleText(back.ReadString(QStringLiteral("FTP"), QStringLiteral("Password"), QString())), text);
-}
-
-TEST(Settings, NoPrinterMessageSendsLinuxUsersToCupsOrAPdfPrinter)
-{
-    const QString text = NoPrinterMessage();
-    EXPECT_TRUE(text.startsWith("Es wurde kein Drucker gefunden! Ohne Drucker können Probleme während der "
-                                "Programmausführung auftreten.\n\n"));
-    EXPECT_TRUE(text.contains("CUPS"));
-    EXPECT_TRUE(text.contains("cups-pdf"));
-    EXPECT_FALSE(text.contains("Windows"));
 }

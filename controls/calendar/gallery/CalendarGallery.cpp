@@ -5,8 +5,11 @@
 // focused.png a smaller month view whose selected day has the focus frame, two-line entries
 // small.png   week view in the small font without the title row
 // hover.png   two cells of the month view four times enlarged, the mouse over an entry with both marks
+// print.png   the printed page of the month view in colour, played from its recording at a third of its size
+// print-week.png  the printed week with DoubleLine, in black
 #include "controls/calendar/KalenderClock.h"
 #include "controls/calendar/KalenderTag.h"
+#include "controls/calendar/TerminKalenderPrint.h"
 #include "controls/calendar/ZelvoTerminKalender.h"
 #include "store/FormatSettings.h"
 
@@ -15,6 +18,7 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QLocale>
+#include <QPainter>
 #include <QPixmap>
 
 #include <cstdio>
@@ -42,6 +46,26 @@ void AddSample(TZelvoTerminKalender& kalender)
     kalender.AddTermin("TM00000022", "GR00000002", d.addDays(29), QTime(12, 0), false, "Mittagessen", 0x808000,
                        false, false, false);
     kalender.UpdateTermine();
+}
+
+bool SavePrintPage(const TZelvoTerminKalender& kalender, const QDir& folder, const QString& name)
+{
+    const QPicture page = TermKal::RecordPrintPage(TermKal::PrintPageInput(kalender));
+    QImage image(TermKal::PageWidth / 3, TermKal::PageHeight / 3, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        TermKal::PlayPrintPage(painter, page, QRectF(image.rect()));
+    }
+    const QString path = folder.filePath(name);
+    if (!image.save(path)) {
+        std::fprintf(stderr, "Das Bild \"%s\" konnte nicht geschrieben werden.\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
 }
 
 bool Save(QWidget& widget, const QDir& folder, const QString& name)
@@ -77,6 +101,7 @@ int main(int argc, char** argv)
     kalender.show();
     AddSample(kalender);
     ok &= Save(kalender, folder, QStringLiteral("month.png"));
+    ok &= SavePrintPage(kalender, folder, QStringLiteral("print.png"));
 
     kalender.SetKalenderMode(TermKal::kmWoche);
     AddSample(kalender);
@@ -92,6 +117,10 @@ int main(int argc, char** argv)
     QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
     QApplication::sendEvent(&small, &focusIn);
     ok &= Save(small, folder, QStringLiteral("focused.png"));
+    small.SetKalenderMode(TermKal::kmWoche);
+    AddSample(small);
+    small.SetPrintPalette(TermKal::ppMonochrome);
+    ok &= SavePrintPage(small, folder, QStringLiteral("print-week.png"));
 
     TZelvoTerminKalender compact;
     compact.resize(700, 200);
