@@ -44,6 +44,15 @@ const TCommandDef Commands[] = {
     {TKalenderCommand::Info, "TB_Info", "Info", "Information (F11)", Qt::Key_F11, "info"},
     {TKalenderCommand::Close, "TB_Close", "Beenden", "Programm beenden", 0, "close"},
     {TKalenderCommand::MonthCalendar, "AC_MonthCalendar", "Monatskalender", nullptr, Qt::Key_F12, nullptr},
+    {TKalenderCommand::Tag_Termin_New, "PM_Termin_New", "&Neuer Termin", "Neuen Termin für diesen Tag erstellen", 0,
+     nullptr},
+    {TKalenderCommand::Tag_Termine_Edit, "PM_Termine_Edit", "Termine b&earbeiten", "Termine für diesen Tag bearbeiten",
+     0, nullptr},
+    {TKalenderCommand::Tag_Termine_Delete, "PM_Termine_Delete", "Termine &löschen", "Termine für diesen Tag entfernen",
+     0, nullptr},
+    {TKalenderCommand::KalenderTermin_Edit, "PM_KalenderTermin_Edit", "&Bearbeiten", "Termindaten ändern", 0, nullptr},
+    {TKalenderCommand::KalenderTermin_Delete, "PM_KalenderTermin_Delete", "&Löschen", "Gewählten Termin entfernen", 0,
+     nullptr},
 };
 
 // Groups of buttons on the bar; a separator between two groups.
@@ -76,6 +85,8 @@ TKalenderActions::TKalenderActions(QWidget* window) : QObject(window)
         else if (def.Command == TKalenderCommand::Next)
             hint = hints.Next;
         action->setToolTip(hint);
+        // The ribbon pop-up menu shows the hint below the caption.
+        action->setStatusTip(hint);
         if (def.Icon)
             action->setIcon(KalenderToolIcon(QString::fromLatin1(def.Icon)));
         FActions << action;

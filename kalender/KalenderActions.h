@@ -30,6 +30,13 @@ enum class TKalenderCommand {
     Info,
     Close,
     MonthCalendar, // F12: shows or hides the month calendar; no button
+    // The day cell's pop-up menu.
+    Tag_Termin_New,
+    Tag_Termine_Edit,
+    Tag_Termine_Delete,
+    // An entry's pop-up menu.
+    KalenderTermin_Edit,
+    KalenderTermin_Delete,
 };
 
 class TKalenderActions : public QObject {

@@ -2,6 +2,7 @@
 
 #include "controls/calendar/KalenderClock.h"
 #include "controls/calendar/KalenderStyle.h"
+#include "controls/calendar/KalenderTag.h"
 #include "controls/calendar/ZelvoMonthCalendar.h"
 #include "controls/calendar/ZelvoMonthCalendarConfig.h"
 #include "controls/calendar/ZelvoTerminKalender.h"
@@ -17,6 +18,8 @@
 #include "kalender/IcsCommands.h"
 #include "kalender/KalenderActions.h"
 #include "kalender/KalenderBackup.h"
+#include "kalender/KalenderCommands.h"
+#include "kalender/KalenderMenus.h"
 #include "kalender/KalenderLoad.h"
 #include "kalender/KalenderNavigation.h"
 #include "kalender/Settings.h"
@@ -27,6 +30,8 @@
 #include "kalender/dialogs/KalenderPrinter.h"
 #include "kalender/dialogs/Unit_DLG_Preview.h"
 #include "kalender/dialogs/Unit_DLG_HTML.h"
+#include "kalender/dialogs/Unit_DLG_Termin.h"
+#include "platform/CommandBoundary.h"
 #include "platform/HelpWindow.h"
 #include "platform/IniFile.h"
 #include "platform/WaitCursor.h"
@@ -39,6 +44,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -54,10 +60,6 @@
 
 namespace {
 constexpr TColor FormColor = 0xF5E9DF;
-
-// Commands whose dialogs are not part of the program yet stay disabled.
-constexpr bool GruppenDialogReady = true;
-constexpr bool TerminDialogReady = true;
 
 QWidget* MakePanel(QWidget* parent)
 {
@@ -90,7 +92,7 @@ QSize ScreenSize()
 // Sees every key press of the application first and hands those of the window's widgets to it.
 class TKeyPreview : public QObject {
 public:
-    TKeyPreview(QWidget* form, std::function<bool(QKeyEvent*)> handler)
+    TKeyPreview(QWidget* form, std::function<bool(QWidget*, QKeyEvent*)> handler)
         : QObject(form), FForm(form), FHandler(std::move(handler))
     {
     }
@@ -111,12 +113,12 @@ protected:
             event->accept();
             return true;
         }
-        return FHandler(key);
+        return FHandler(widget, key);
     }
 
 private:
     QWidget* FForm;
-    std::function<bool(QKeyEvent*)> FHandler;
+    std::function<bool(QWidget*, QKeyEvent*)> FHandler;
 };
 
 void SetEnabledIfDiffers(QAction* action, bool enabled)
@@ -138,6 +140,7 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
 
     FActions = new TKalenderActions(this);
+    FMenus = new TKalenderMenus(this, *FActions);
     ZelvoMenuDesigner1 = new TZelvoMenuDesigner(this);
     ZelvoToolBar_Kalender = new TZelvoToolBar(this);
     ZelvoToolBar_Kalender->setObjectName(QStringLiteral("ZelvoToolBar_Kalender"));
@@ -273,6 +276,7 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
             [this](TZelvoTerminKalender*, const QDateTime& datum) { ZelvoTerminKalender1DatumChange(datum); });
     connect(ZelvoTerminKalender1, &TZelvoTerminKalender::Selected, this,
             [this](TZelvoTerminKalender*, QDate datum) { ZelvoTerminKalender1Selected(datum); });
+    ConnectKalenderEvents();
     connect(ZelvoMonthCalendar1, &TZelvoMonthCalendar::OnItemClick, this,
             [this](const QString& text) { ZelvoMonthCalendar1ItemClick(text); });
     connect(ZelvoMonthCalendar1, &TZelvoMonthCalendar::OnMonthChange, this,
@@ -281,7 +285,7 @@ TForm_Kalender::TForm_Kalender(QWidget* parent) : QWidget(parent)
     ConnectTerminCommands(*this);
 
     // The window sees every key before its controls.
-    FKeyPreview = new TKeyPreview(this, [this](QKeyEvent* event) { return FormKeyDown(event); });
+    FKeyPreview = new TKeyPreview(this, [this](QWidget* target, QKeyEvent* event) { return FormKeyDown(target, event); });
     qApp->installEventFilter(FKeyPreview);
 }
 
@@ -311,12 +315,17 @@ void TForm_Kalender::CreateToolBar()
         {C::Gruppe_Add, &F::TB_Gruppe_AddClick}, {C::Gruppe_Edit, &F::TB_Gruppe_EditClick},
         {C::Gruppe_Delete, &F::TB_Gruppe_DeleteClick}, {C::Config, &F::TB_ConfigClick}, {C::Info, &F::TB_InfoClick},
         {C::Backup, &F::TB_BackupClick}, {C::Print, &F::TB_PrintClick}, {C::HTML, &F::TB_HTMLClick},
+        {C::Search, &F::TB_SearchClick},
+        {C::Tag_Termin_New, &F::PM_Termin_NewClick}, {C::Tag_Termine_Edit, &F::PM_Termine_EditClick},
+        {C::Tag_Termine_Delete, &F::PM_Termine_DeleteClick}, {C::KalenderTermin_Edit, &F::PM_KalenderTermin_EditClick},
+        {C::KalenderTermin_Delete, &F::PM_KalenderTermin_DeleteClick},
     };
+    // Every command runs inside the one error boundary, whichever way it was started.
     for (const auto& [command, handler] : handlers)
-        connect(FActions->Get(command), &QAction::triggered, this, handler);
-    // Edit and delete wait for a selected group (the timer enables them); the others wait for
-    // dialogs that are not part of the program yet.
-    for (C command : {C::Gruppe_Edit, C::Gruppe_Delete, C::Search})
+        connect(FActions->Get(command), &QAction::triggered, this,
+                [this, h = handler] { RunCommand([&] { (this->*h)(); }); });
+    // Edit and delete wait for a selected group (the timer enables them).
+    for (C command : {C::Gruppe_Edit, C::Gruppe_Delete})
         FActions->Get(command)->setEnabled(false);
 }
 
@@ -515,10 +524,10 @@ bool TForm_Kalender::ListBox_GruppenKeyDown(int key)
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        TB_Gruppe_EditClick();
+        RunCommand([this] { TB_Gruppe_EditClick(); });
         return true;
     case Qt::Key_Delete:
-        TB_Gruppe_DeleteClick();
+        RunCommand([this] { TB_Gruppe_DeleteClick(); });
         return true;
     case Qt::Key_Space:
         if (ListBox_Gruppen->ItemIndex() < 0)
@@ -758,22 +767,130 @@ void TForm_Kalender::ZelvoSnapLine_MCClick()
 void TForm_Kalender::Timer1Timer()
 {
     const bool selected = ListBox_Gruppen->ItemIndex() >= 0;
-    SetEnabledIfDiffers(FActions->Get(TKalenderCommand::Gruppe_Edit), GruppenDialogReady && selected);
-    SetEnabledIfDiffers(FActions->Get(TKalenderCommand::Gruppe_Delete), GruppenDialogReady && selected);
-    SetEnabledIfDiffers(FActions->Get(TKalenderCommand::Termin_New), TerminDialogReady && ListBox_Gruppen->count() > 0);
+    SetEnabledIfDiffers(FActions->Get(TKalenderCommand::Gruppe_Edit), selected);
+    SetEnabledIfDiffers(FActions->Get(TKalenderCommand::Gruppe_Delete), selected);
+    SetEnabledIfDiffers(FActions->Get(TKalenderCommand::Termin_New), ListBox_Gruppen->count() > 0);
 }
 
-bool TForm_Kalender::FormKeyDown(QKeyEvent* event)
+bool TForm_Kalender::FormKeyDown(QWidget* target, QKeyEvent* event)
 {
     // No Ctrl combination reaches any control of the window.
     if (event->modifiers() & Qt::ControlModifier)
         return true;
+    // The menu key and Shift+F10 open the pop-up menu of the calendar's selected day.
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && (event->modifiers() & Qt::ShiftModifier))) {
+        // Only the calendar has a menu; elsewhere the key is not a command.
+        if (target == ZelvoTerminKalender1 || ZelvoTerminKalender1->isAncestorOf(target))
+            PopupSelectedTag();
+        return true;
+    }
     QAction* action = FActions->ForKey(event->key());
     if (!action)
         return false;
     // The key is the command's even while the command is disabled.
     TKalenderActions::Run(action);
     return true;
+}
+
+// ---- appointments
+
+void TForm_Kalender::ConnectKalenderEvents()
+{
+    // Only dates, identifiers and counts are taken from a cell: a command's reload rebuilds it.
+    auto guarded = [](auto&& body) { RunCommand(body); };
+    connect(ZelvoTerminKalender1, &TZelvoTerminKalender::TagKeyDown, this,
+            [this, guarded](TKalenderTag*, int key, Qt::KeyboardModifiers, QDate datum) {
+                guarded([&] { ZelvoTerminKalender1TagKeyDown(key, datum); });
+            });
+    connect(ZelvoTerminKalender1, &TZelvoTerminKalender::TagMouseUp, this,
+            [this](TKalenderTag* sender, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y, QDate datum) {
+                if (button == Qt::RightButton)
+                    FMenus->PopupDay(datum, sender->GetTermineCount(), ListBox_Gruppen->count(),
+                                     sender->mapToGlobal(QPoint(x, y)));
+            });
+    connect(ZelvoTerminKalender1, &TZelvoTerminKalender::TerminMouseUp, this,
+            [this](TKalenderTag*, QString id) { FMenus->PopupTermin(id, QCursor::pos()); });
+}
+
+// Enter on a day opens a new appointment through ConnectTerminCommands (queued past the cell).
+void TForm_Kalender::ZelvoTerminKalender1TagKeyDown(int key, const QDate& datum)
+{
+    if (key == Qt::Key_Delete)
+        DeleteTagTermine(datum);
+}
+
+void TForm_Kalender::PopupSelectedTag()
+{
+    const TKalenderTag* tag = ZelvoTerminKalender1->GetSelectedTag();
+    if (!tag)
+        return;
+    FMenus->PopupDay(tag->Datum().date(), tag->GetTermineCount(), ListBox_Gruppen->count(),
+                     tag->mapToGlobal(tag->rect().center()));
+}
+
+void TForm_Kalender::NewTermin(const QDate& datum)
+{
+    if (SQLiteDB && ShowTerminDialog(*SQLiteDB, QString(), GetSelectedGruppeID(), datum))
+        LoadTermine();
+}
+
+void TForm_Kalender::EditTermin(const QString& terminID)
+{
+    if (SQLiteDB && !terminID.isEmpty() && ShowTerminDialog(*SQLiteDB, terminID, QString(), QDate()))
+        LoadTermine();
+}
+
+void TForm_Kalender::DeleteTagTermine(const QDate& datum)
+{
+    QStringList quoted;
+    GetCheckedGruppenIDs(quoted);
+    if (SQLiteDB && ::DeleteTagTermine(*SQLiteDB, datum, UnquoteGruppenIDs(quoted)))
+        LoadTermine();
+}
+
+void TForm_Kalender::TB_SearchClick()
+{
+    if (!SQLiteDB)
+        return;
+    const TSearchOutcome outcome = RunSearch(this, *SQLiteDB, FSettings);
+    if (!outcome.GotoDatum.isValid() && !outcome.Reload)
+        return;
+    if (!ZelvoTerminKalender1->hasFocus() && ZelvoTerminKalender1->focusPolicy() != Qt::NoFocus)
+        ZelvoTerminKalender1->setFocus();
+    if (outcome.GotoDatum.isValid())
+        GotoDatum(outcome.GotoDatum);
+    else
+        LoadTermine();
+}
+
+void TForm_Kalender::PM_Termin_NewClick()
+{
+    NewTermin(FMenus->PopupDatum());
+}
+
+void TForm_Kalender::PM_Termine_EditClick()
+{
+    QStringList quoted;
+    GetCheckedGruppenIDs(quoted);
+    if (SQLiteDB && FMenus->PopupDatum().isValid()
+        && EditTagTermine(this, *SQLiteDB, FSettings, FMenus->PopupDatum(), UnquoteGruppenIDs(quoted)))
+        LoadTermine();
+}
+
+void TForm_Kalender::PM_Termine_DeleteClick()
+{
+    DeleteTagTermine(FMenus->PopupDatum());
+}
+
+void TForm_Kalender::PM_KalenderTermin_EditClick()
+{
+    EditTermin(FMenus->PopupID());
+}
+
+void TForm_Kalender::PM_KalenderTermin_DeleteClick()
+{
+    if (SQLiteDB && DeleteKalenderTermin(*SQLiteDB, FMenus->PopupID()))
+        LoadTermine();
 }
 
 // ---- panels
@@ -793,7 +910,7 @@ bool TForm_Kalender::eventFilter(QObject* watched, QEvent* event)
     if (watched == ListBox_Gruppen->viewport() && event->type() == QEvent::MouseButtonRelease)
         ListBox_GruppenMouseUp(static_cast<QMouseEvent*>(event)->position().toPoint());
     else if (watched == ListBox_Gruppen->viewport() && event->type() == QEvent::MouseButtonDblClick)
-        TB_Gruppe_EditClick();
+        RunCommand([this] { TB_Gruppe_EditClick(); });
     else if (watched == ListBox_Gruppen && event->type() == QEvent::KeyPress
              && ListBox_GruppenKeyDown(static_cast<QKeyEvent*>(event)->key()))
         return true;

@@ -14,6 +14,7 @@ class QSplitter;
 class QTimer;
 class QToolButton;
 class TKalenderActions;
+class TKalenderMenus;
 class TKalenderPrinter;
 class TVistaGradPanel;
 class TZelvoDsgListBox;
@@ -73,6 +74,7 @@ public:
     TZelvoSnapLine* SnapLine() const { return ZelvoSnapLine_MC; }
     TZelvoToolBar* ToolBar() const { return ZelvoToolBar_Kalender; }
     TKalenderActions* Actions() const { return FActions; }
+    TKalenderMenus* Menus() const { return FMenus; }
     QWidget* MonthCalendarPanel() const { return Panel_MC; }
     // The tool button of that name (TB_Back ...), nullptr for an unknown name.
     QToolButton* ToolButton(const QString& name) const;
@@ -93,7 +95,7 @@ protected:
 private:
     void CreateToolBar();
 
-    bool FormKeyDown(QKeyEvent* event);
+    bool FormKeyDown(QWidget* target, QKeyEvent* event);
     void Timer1Timer();
     void TB_BackClick();
     void TB_NowClick();
@@ -115,6 +117,20 @@ private:
     void ZelvoSnapLine_MCClick();
     // Region, font size and wrapping of the settings to the calendars and the status bar.
     void ApplyDisplaySettings();
+    void TB_SearchClick();
+
+    // Appointment commands; they take dates and identifiers, never a day cell.
+    void ConnectKalenderEvents();
+    void ZelvoTerminKalender1TagKeyDown(int key, const QDate& datum);
+    void PopupSelectedTag();
+    void NewTermin(const QDate& datum);
+    void EditTermin(const QString& terminID);
+    void DeleteTagTermine(const QDate& datum);
+    void PM_Termin_NewClick();
+    void PM_Termine_EditClick();
+    void PM_Termine_DeleteClick();
+    void PM_KalenderTermin_EditClick();
+    void PM_KalenderTermin_DeleteClick();
 
     void ListBox_GruppenDrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state);
     void ListBox_GruppenMouseUp(QPoint position);
@@ -132,6 +148,7 @@ private:
     void ApplySplitterSizes();
 
     TKalenderActions* FActions = nullptr;
+    TKalenderMenus* FMenus = nullptr;
     TZelvoMenuDesigner* ZelvoMenuDesigner1 = nullptr;
     TZelvoToolBar* ZelvoToolBar_Kalender = nullptr;
     QWidget* Panel_Back = nullptr;
@@ -153,7 +170,6 @@ private:
     QObject* FKeyPreview = nullptr;
 
     bool FChangeLocked = false;
-    QString FPopupID;
     bool FStartMaximized = false;
     bool FDestroyed = false;
     bool FSettingsSaved = false;

@@ -5,27 +5,54 @@
 #include "store/SQLUtils.h"
 #include "store/SQLiteTable3.h"
 
-bool DeleteDayTermine(TSQLiteDatabase& db, const QDate& date, bool ask)
+namespace {
+bool AskDeleteDay(const QDate& date)
+{
+    return AskYesNo(QStringLiteral("Sollen die Termine für den ") + FormatDateTime(QStringLiteral("dd.mm.yyyy"), date)
+                    + QStringLiteral(" gelöscht werden?") + QStringLiteral("\n\n")
+                    + QStringLiteral("Wiederholungstermine werden nicht gelöscht! ")
+                    + QStringLiteral("Bitte bearbeiten Sie diese Termine im Dialog."));
+}
+
+bool DeleteDay(TSQLiteDatabase& db, const QDate& date, bool ask, const QStringList* gruppenIDs)
 {
     if (!date.isValid())
         return false;
-    if (ask
-        && !AskYesNo(QStringLiteral("Sollen die Termine für den ") + FormatDateTime(QStringLiteral("dd.mm.yyyy"), date)
-                     + QStringLiteral(" gelöscht werden?") + QStringLiteral("\n\n")
-                     + QStringLiteral("Wiederholungstermine werden nicht gelöscht! ")
-                     + QStringLiteral("Bitte bearbeiten Sie diese Termine im Dialog.")))
+    if (ask && !AskDeleteDay(date))
         return false;
+    // "0" bound as text compares like the quoted literal it replaces: the column's numeric
+    // affinity turns it into 0. Rows whose Intervall is NULL stay.
+    QString sql = QStringLiteral("DELETE FROM tab_termine WHERE (Datum=?) AND (Intervall=?)");
+    QVariantList params{DateToSQL(date), QStringLiteral("0")};
+    if (gruppenIDs) {
+        if (gruppenIDs->isEmpty())
+            return true; // nothing of the day is shown, so nothing goes
+        QStringList marks;
+        for (const QString& id : *gruppenIDs) {
+            marks << QStringLiteral("?");
+            params << id;
+        }
+        sql += QStringLiteral(" AND (Gruppe_ID IN (") + marks.join(QLatin1Char(',')) + QStringLiteral("))");
+    }
     try {
         TSQLiteTransaction tx(db);
-        // "0" bound as text compares like the quoted literal it replaces: the column's numeric
-        // affinity turns it into 0. Rows whose Intervall is NULL stay.
-        db.ExecSQL(QStringLiteral("DELETE FROM tab_termine WHERE (Datum=?) AND (Intervall=?)"),
-                   {DateToSQL(date), QStringLiteral("0")});
+        db.ExecSQL(sql, params);
         tx.Commit();
         return true;
     } catch (const ESQLiteException&) {
         return false;
     }
+}
+} // namespace
+
+bool DeleteDayTermine(TSQLiteDatabase& db, const QDate& date, bool ask)
+{
+    return DeleteDay(db, date, ask, nullptr);
+}
+
+bool DeleteDayTermine(TSQLiteDatabase& db, const QDate& date, bool ask, const QStringList& gruppenIDs)
+{
+    return DeleteDay(db, date, ask, &gruppenIDs);
 }
 
 bool DeleteTermin(TSQLiteDatabase& db, const QString& terminId)

@@ -3,6 +3,7 @@
 // test of one appointment. Each write is one transaction; a failed one is rolled back whole.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 class TSQLiteDatabase;
 
@@ -10,6 +11,9 @@ class TSQLiteDatabase;
 // way. With `ask` the user confirms first; anything but Yes returns false. False also when the
 // delete fails (no message).
 bool DeleteDayTermine(TSQLiteDatabase& db, const QDate& date, bool ask);
+// The same, limited to the appointments of the given groups (plain identifiers): what the main
+// window shows in the day's cell. Appointments of hidden groups on that day are kept.
+bool DeleteDayTermine(TSQLiteDatabase& db, const QDate& date, bool ask, const QStringList& gruppenIDs);
 
 // Deletes one appointment, a series as a whole, in one transaction. Engine errors are raised with
 // the transaction rolled back. False when no row had that identifier.

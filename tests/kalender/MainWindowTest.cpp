@@ -16,6 +16,7 @@
 #include "kalender/Unit_Var.h"
 #include "kalender/dialogs/Unit_DLG_Preview.h"
 #include "kalender/dialogs/Unit_DLG_HTML.h"
+#include "kalender/dialogs/Unit_DLG_Termin.h"
 #include "platform/HelpWindow.h"
 #include "platform/IniFile.h"
 #include "store/MessageDlg.h"
@@ -350,7 +351,7 @@ TEST_F(MainWindowTest, ToolBarButtonsInOrderWithHintsAndOnlyWorkingOnesEnabled)
         {"TB_Next", "Einen Monat vor (F4)", true},
         {"TB_Woche", "Wochenansicht (F5)", true},
         {"TB_Monat", "Monatsansicht (F6)", true},
-        {"TB_Search", "Termine suchen (F7)", false},
+        {"TB_Search", "Termine suchen (F7)", true},
         {"TB_Print", "Dizavove drucken (F8)", true},
         {"TB_HTML", "Webseite erstellen", true},
         {"TB_Config", "Einstellungen (F9)", true},
