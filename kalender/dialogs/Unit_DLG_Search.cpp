@@ -12,6 +12,7 @@
 #include "kalender/dialogs/DialogLook.h"
 #include "kalender/dialogs/DialogPictures.h"
 #include "kalender/dialogs/EnableTimer.h"
+#include "kalender/dialogs/TerminListItems.h"
 #include "kalender/dialogs/Unit_DLG_Termin.h"
 #include "kalender/dialogs/Unit_DLG_Termine_Edit.h"
 #include "platform/HelpWindow.h"
@@ -26,12 +27,6 @@
 #include <QPainter>
 
 namespace {
-
-class THitData : public TListItemObject {
-public:
-    explicit THitData(const Unit_Var::TTerminData& data) : Data(data) {}
-    Unit_Var::TTerminData Data;
-};
 
 // 24 × 24 magnifier beside the title; 16 × 16 pencil and cross on the hit buttons.
 QPixmap SearchPicture(char kind)
@@ -151,14 +146,14 @@ void TDLG_Search::LoadEntries()
     }
     ListBox_Termine->setUpdatesEnabled(false);
     for (const TTerminItem& item : items)
-        ListBox_Termine->AddItem(item.Text, std::make_unique<THitData>(item.Data));
+        ListBox_Termine->AddItem(item.Text, std::make_unique<TTerminItemData>(item.Data));
     ListBox_Termine->setUpdatesEnabled(true);
     Label_Termine->setText(CountText + QString::number(items.size()));
 }
 
 QString TDLG_Search::GetSelectedTerminID() const
 {
-    const auto* data = ListBox_Termine->ItemObjectAs<THitData>(ListBox_Termine->ItemIndex());
+    const auto* data = ListBox_Termine->ItemObjectAs<TTerminItemData>(ListBox_Termine->ItemIndex());
     return data ? data->Data.Termin_ID : QString();
 }
 
@@ -192,7 +187,7 @@ void TDLG_Search::EditTermin()
 
 void TDLG_Search::DeleteTermin()
 {
-    const auto* data = ListBox_Termine->ItemObjectAs<THitData>(ListBox_Termine->ItemIndex());
+    const auto* data = ListBox_Termine->ItemObjectAs<TTerminItemData>(ListBox_Termine->ItemIndex());
     if (!data || data->Data.Termin_ID.isEmpty())
         return;
     const QString id = data->Data.Termin_ID;
@@ -201,31 +196,24 @@ void TDLG_Search::DeleteTermin()
             ? QStringLiteral("Sie löschen einen Wiederholungstermin! Alle Termine dieses Intervalls sind dann nicht "
                              "mehr verfügbar.\n\nSind Sie sicher, dass der Termin gelöscht werden soll?")
             : QStringLiteral("Sind Sie sicher, dass der gewählte Termin gelöscht werden soll?");
-    if (!AskYesNo(question))
+    if (!AskAndDeleteTermin(FDB, id, question))
         return;
-    try {
-        ::DeleteTermin(FDB, id); // bound identifier, one transaction
-    } catch (const ESQLiteException& e) {
-        ShowError(e.Message());
-        return;
-    }
     FTermineChange = true;
     LoadEntries();
 }
 
 bool TDLG_Search::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ListBox_Termine && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                EditTermin();
-                return true;
-            }
-            if (key->key() == Qt::Key_Delete) {
-                DeleteTermin();
-                return true;
-            }
+    if (watched == ListBox_Termine) {
+        switch (TerminListKey(event)) {
+        case TTerminListKey::Edit:
+            EditTermin();
+            return true;
+        case TTerminListKey::Delete:
+            DeleteTermin();
+            return true;
+        case TTerminListKey::None:
+            break;
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -233,17 +221,5 @@ bool TDLG_Search::eventFilter(QObject* watched, QEvent* event)
 
 void TDLG_Search::DrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state)
 {
-    const auto* data = ListBox_Termine->ItemObjectAs<THitData>(index);
-    if (!data)
-        return;
-    const Unit_Var::TTerminData& d = data->Data;
-    PaintListItemBackground(painter, rect, state);
-    const TTerminItemMarks marks = TerminItemMarks(rect, d.Intervall > 0, d.Erinnerung);
-    painter.setFont(ListBox_Termine->font());
-    PaintListItemText(painter, ListItemTextRect(marks.TextRect), ListBox_Termine->ItemText(index),
-                      d.Status ? KalenderColor::Done : d.Farbe);
-    if (marks.RemX >= 0)
-        DrawBitmapMark(painter, marks.RemX, rect.top() + 4, QStringLiteral(":/TERMKAL_REM"));
-    if (marks.SerX >= 0)
-        DrawBitmapMark(painter, marks.SerX, rect.top() + 4, QStringLiteral(":/TERMKAL_SER"));
+    DrawTerminListItem(*ListBox_Termine, painter, index, rect, state);
 }

@@ -11,6 +11,7 @@
 #include "kalender/dialogs/DialogLook.h"
 #include "kalender/dialogs/DialogPictures.h"
 #include "kalender/dialogs/EnableTimer.h"
+#include "kalender/dialogs/TerminListItems.h"
 #include "kalender/dialogs/Unit_DLG_Termin.h"
 #include "platform/HelpWindow.h"
 #include "rules/HeuteTermine.h"
@@ -23,12 +24,6 @@
 #include <QPainter>
 
 namespace {
-
-class TTagItemData : public TListItemObject {
-public:
-    explicit TTagItemData(const Unit_Var::TTerminData& data) : Data(data) {}
-    Unit_Var::TTerminData Data;
-};
 
 // Small pictures of the four buttons, drawn at run time.
 QPixmap ButtonPicture(char kind)
@@ -57,19 +52,6 @@ QPixmap ButtonPicture(char kind)
 }
 
 } // namespace
-
-TTerminItemMarks TerminItemMarks(const QRect& itemRect, bool serie, bool erinnerung)
-{
-    TTerminItemMarks marks;
-    QRect text = itemRect;
-    text.setRight(text.right() - 2 - (serie ? 18 : 0) - (erinnerung ? 18 : 0));
-    marks.TextRect = text;
-    if (erinnerung)
-        marks.RemX = itemRect.right() - 15;
-    if (serie)
-        marks.SerX = itemRect.right() - (erinnerung ? 32 : 15);
-    return marks;
-}
 
 TDLG_Termine_Edit::TDLG_Termine_Edit(QWidget* parent, TSQLiteDatabase& db, const TKalenderSettings& settings,
                                      const QDate& datum, const std::optional<QStringList>& gruppenIDs)
@@ -135,16 +117,16 @@ void TDLG_Termine_Edit::LoadEntries()
         return;
     }
     for (const TTerminItem& item : items)
-        ListBox_Termine->AddItem(item.Text, std::make_unique<TTagItemData>(item.Data));
+        ListBox_Termine->AddItem(item.Text, std::make_unique<TTerminItemData>(item.Data));
 }
 
 namespace {
 // The list's current row counts only while it is selected: a focused list has a current row
 // before the user picked anything.
-const TTagItemData* SelectedData(const TZelvoDsgListBox& list)
+const TTerminItemData* SelectedData(const TZelvoDsgListBox& list)
 {
     const QListWidgetItem* item = list.currentItem();
-    return item && item->isSelected() ? list.ItemObjectAs<TTagItemData>(list.ItemIndex()) : nullptr;
+    return item && item->isSelected() ? list.ItemObjectAs<TTerminItemData>(list.ItemIndex()) : nullptr;
 }
 } // namespace
 
@@ -197,31 +179,24 @@ void TDLG_Termine_Edit::DeleteTermin()
         IsSerieSelected() ? QStringLiteral("Sie löschen einen Wiederholungstermin! Alle Termine dieses Intervalls sind "
                                            "dann nicht mehr verfügbar.\n\nSoll der Termin wirklich gelöscht werden?")
                           : QStringLiteral("Soll der gewählte Termin wirklich gelöscht werden?");
-    if (!AskYesNo(question))
+    if (!AskAndDeleteTermin(FDB, id, question))
         return;
-    try {
-        ::DeleteTermin(FDB, id); // one transaction, rolled back on failure
-    } catch (const ESQLiteException& e) {
-        ShowError(e.Message());
-        return;
-    }
     FTermineChange = true;
     LoadEntries();
 }
 
 bool TDLG_Termine_Edit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ListBox_Termine && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                EditTermin();
-                return true;
-            }
-            if (key->key() == Qt::Key_Delete) {
-                DeleteTermin();
-                return true;
-            }
+    if (watched == ListBox_Termine) {
+        switch (TerminListKey(event)) {
+        case TTerminListKey::Edit:
+            EditTermin();
+            return true;
+        case TTerminListKey::Delete:
+            DeleteTermin();
+            return true;
+        case TTerminListKey::None:
+            break;
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -229,17 +204,5 @@ bool TDLG_Termine_Edit::eventFilter(QObject* watched, QEvent* event)
 
 void TDLG_Termine_Edit::DrawItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state)
 {
-    const auto* data = ListBox_Termine->ItemObjectAs<TTagItemData>(index);
-    if (!data)
-        return;
-    const Unit_Var::TTerminData& d = data->Data;
-    PaintListItemBackground(painter, rect, state);
-    const TTerminItemMarks marks = TerminItemMarks(rect, d.Intervall > 0, d.Erinnerung);
-    painter.setFont(ListBox_Termine->font());
-    PaintListItemText(painter, ListItemTextRect(marks.TextRect), ListBox_Termine->ItemText(index),
-                      d.Status ? KalenderColor::Done : d.Farbe);
-    if (marks.RemX >= 0)
-        DrawBitmapMark(painter, marks.RemX, rect.top() + 4, QStringLiteral(":/TERMKAL_REM"));
-    if (marks.SerX >= 0)
-        DrawBitmapMark(painter, marks.SerX, rect.top() + 4, QStringLiteral(":/TERMKAL_SER"));
+    DrawTerminListItem(*ListBox_Termine, painter, index, rect, state);
 }

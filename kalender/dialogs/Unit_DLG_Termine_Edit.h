@@ -8,6 +8,7 @@
 //   dialog.exec();
 //   if (dialog.GetTermineChange())
 //       reload();
+#include "kalender/dialogs/TerminListItems.h"
 #include <QDate>
 #include <QDialog>
 #include <QStringList>
@@ -73,10 +74,3 @@ private:
     TEnableTimer* Timer1 = nullptr;
 };
 
-// Where the marks of a day list item go (x positions, -1 for none) and how wide its text may be.
-struct TTerminItemMarks {
-    int RemX = -1;
-    int SerX = -1;
-    QRect TextRect;
-};
-TTerminItemMarks TerminItemMarks(const QRect& itemRect, bool serie, bool erinnerung);
