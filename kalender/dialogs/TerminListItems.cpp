@@ -42,18 +42,23 @@ void DrawTerminListItem(TZelvoDsgListBox& list, QPainter& painter, int index, co
         DrawBitmapMark(painter, marks.SerX, rect.top() + 4, QStringLiteral(":/TERMKAL_SER"));
 }
 
-TTerminListKey TerminListKey(const QEvent* event)
+bool DispatchTerminListKey(const QEvent* event, const std::function<void()>& edit,
+                           const std::function<void()>& remove)
 {
     if (event->type() != QEvent::KeyPress)
-        return TTerminListKey::None;
+        return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
-        return TTerminListKey::None;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        return TTerminListKey::Edit;
-    if (key->key() == Qt::Key_Delete)
-        return TTerminListKey::Delete;
-    return TTerminListKey::None;
+        return false;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        edit();
+        return true;
+    }
+    if (key->key() == Qt::Key_Delete) {
+        remove();
+        return true;
+    }
+    return false;
 }
 
 bool AskAndDeleteTermin(TSQLiteDatabase& db, const QString& terminID, const QString& question)

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QEvent;
 class QPainter;
 class TSQLiteDatabase;
@@ -31,9 +33,10 @@ TTerminItemMarks TerminItemMarks(const QRect& itemRect, bool serie, bool erinner
 void DrawTerminListItem(TZelvoDsgListBox& list, QPainter& painter, int index, const QRect& rect,
                         TOwnerDrawState state);
 
-enum class TTerminListKey { None, Edit, Delete };
-// Enter edits and Delete deletes, without modifiers; any other event is left to the list.
-TTerminListKey TerminListKey(const QEvent* event);
+// Enter runs `edit` and Delete runs `remove`, without modifiers; true when the event was one of
+// them. Any other event is left to the list.
+bool DispatchTerminListKey(const QEvent* event, const std::function<void()>& edit,
+                           const std::function<void()>& remove);
 
 // Asks `question`; on Yes deletes the appointment (a series as a whole) in one transaction. True
 // after the delete; false when not asked for or when it failed (the error was shown).

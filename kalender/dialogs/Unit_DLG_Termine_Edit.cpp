@@ -187,18 +187,9 @@ void TDLG_Termine_Edit::DeleteTermin()
 
 bool TDLG_Termine_Edit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ListBox_Termine) {
-        switch (TerminListKey(event)) {
-        case TTerminListKey::Edit:
-            EditTermin();
-            return true;
-        case TTerminListKey::Delete:
-            DeleteTermin();
-            return true;
-        case TTerminListKey::None:
-            break;
-        }
-    }
+    if (watched == ListBox_Termine
+        && DispatchTerminListKey(event, [this] { EditTermin(); }, [this] { DeleteTermin(); }))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 
