@@ -6,7 +6,7 @@ GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 SCREENSHOT ?= $(CURDIR)/$(BUILD)/dizavove-screenshot.png
 PRINTOUT   ?= $(CURDIR)/$(BUILD)/dizavove-monat.pdf
 
-.PHONY: all deps configure build run test install clean
+.PHONY: all deps configure build run test sanitize install clean
 
 all: build
 
@@ -34,6 +34,14 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in a build of its own.
+SANBUILD ?= build-sanitize
+sanitize: deps
+	cmake -S . -B $(SANBUILD) $(if $(wildcard $(SANBUILD)/CMakeCache.txt),,$(GENERATOR)) -DCMAKE_BUILD_TYPE=Debug -DDIZAVOVE_SANITIZE=ON
+	cmake --build $(SANBUILD) -j $(JOBS)
+	cd $(SANBUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

@@ -4,28 +4,28 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <curl/curl.h>
+#include "platform/CurlLibrary.h"
 
 #include <algorithm>
 #include <memory>
 
 namespace {
 
-bool CurlReady()
+// Only called once the library is loaded.
+const TCurlApi& Curl()
 {
-    // Once per process; the program has a single thread, so no race on the first call.
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
+    QString unused;
+    return *CurlLibrary(unused);
 }
 
 struct EasyDeleter {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    void operator()(CURL* easy) const { Curl().easy_cleanup(easy); }
 };
 struct MultiDeleter {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+    void operator()(CURLM* multi) const { Curl().multi_cleanup(multi); }
 };
 struct UrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(CURLU* url) const { Curl().url_cleanup(url); }
 };
 
 // Everything the callbacks touch during one upload.
@@ -63,31 +63,31 @@ long Seconds(int milliseconds)
 // The URL without any credentials: host, port and the encoded file name below the login folder.
 QByteArray UploadUrl(const TFtpZugang& zugang, const QString& remoteName, QString& error)
 {
-    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    std::unique_ptr<CURLU, UrlDeleter> url(Curl().url());
     if (!url) {
-        error = QString::fromUtf8(curl_easy_strerror(CURLE_OUT_OF_MEMORY));
+        error = QString::fromUtf8(Curl().easy_strerror(CURLE_OUT_OF_MEMORY));
         return {};
     }
     const QByteArray host = zugang.Server.trimmed().toUtf8();
     const QByteArray port = QByteArray::number(FtpPort(zugang.Port));
     // A leading "/" only separates the path from the host: curl then stays in the login folder.
     const QByteArray path = "/" + remoteName.toUtf8();
-    CURLUcode rc = curl_url_set(url.get(), CURLUPART_SCHEME, "ftp", 0);
+    CURLUcode rc = Curl().url_set(url.get(), CURLUPART_SCHEME, "ftp", 0);
     if (rc == CURLUE_OK)
-        rc = curl_url_set(url.get(), CURLUPART_HOST, host.constData(), 0);
+        rc = Curl().url_set(url.get(), CURLUPART_HOST, host.constData(), 0);
     if (rc == CURLUE_OK)
-        rc = curl_url_set(url.get(), CURLUPART_PORT, port.constData(), 0);
+        rc = Curl().url_set(url.get(), CURLUPART_PORT, port.constData(), 0);
     if (rc == CURLUE_OK)
-        rc = curl_url_set(url.get(), CURLUPART_PATH, path.constData(), CURLU_URLENCODE);
+        rc = Curl().url_set(url.get(), CURLUPART_PATH, path.constData(), CURLU_URLENCODE);
     char* text = nullptr;
     if (rc == CURLUE_OK)
-        rc = curl_url_get(url.get(), CURLUPART_URL, &text, 0);
+        rc = Curl().url_get(url.get(), CURLUPART_URL, &text, 0);
     if (rc != CURLUE_OK) {
-        error = QString::fromUtf8(curl_url_strerror(rc));
+        error = QString::fromUtf8(Curl().url_strerror(rc));
         return {};
     }
     QByteArray result(text);
-    curl_free(text);
+    Curl().free(text);
     return result;
 }
 
@@ -104,12 +104,12 @@ TFtpResult FtpUploadFile(const QString& localFile, const TFtpZugang& zugang, con
                          const std::function<void()>& whileWaiting)
 {
     TFtpResult result;
-    if (!CurlReady()) {
+    if (!CurlLibrary(result.Detail)) {
         result.Status = TFtpStatus::KeinInternet;
         return result;
     }
-    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
-    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    std::unique_ptr<CURL, EasyDeleter> easy(Curl().easy_init());
+    std::unique_ptr<CURLM, MultiDeleter> multi(Curl().multi_init());
     if (!easy || !multi) {
         result.Status = TFtpStatus::KeinInternet;
         return result;
@@ -136,49 +136,49 @@ TFtpResult FtpUploadFile(const QString& localFile, const TFtpZugang& zugang, con
     state.File = &file;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CURL* h = easy.get();
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
+    Curl().easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
 #if LIBCURL_VERSION_NUM >= 0x075500
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
+    Curl().easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
 #else
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS, long(CURLPROTO_FTP));
+    Curl().easy_setopt(h, CURLOPT_PROTOCOLS, long(CURLPROTO_FTP));
 #endif
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
-    curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L); // binary: TYPE I
-    curl_easy_setopt(h, CURLOPT_FTP_USE_EPSV, 1L); // passive (EPSV, then PASV)
-    curl_easy_setopt(h, CURLOPT_READFUNCTION, ReadLocal);
-    curl_easy_setopt(h, CURLOPT_READDATA, &state);
-    curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, SeeReply);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &state);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(timeouts.Connect));
+    Curl().easy_setopt(h, CURLOPT_URL, url.constData());
+    Curl().easy_setopt(h, CURLOPT_USERNAME, user.constData());
+    Curl().easy_setopt(h, CURLOPT_PASSWORD, password.constData());
+    Curl().easy_setopt(h, CURLOPT_UPLOAD, 1L);
+    Curl().easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L); // binary: TYPE I
+    Curl().easy_setopt(h, CURLOPT_FTP_USE_EPSV, 1L); // passive (EPSV, then PASV)
+    Curl().easy_setopt(h, CURLOPT_READFUNCTION, ReadLocal);
+    Curl().easy_setopt(h, CURLOPT_READDATA, &state);
+    Curl().easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
+    Curl().easy_setopt(h, CURLOPT_HEADERFUNCTION, SeeReply);
+    Curl().easy_setopt(h, CURLOPT_HEADERDATA, &state);
+    Curl().easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(timeouts.Connect));
     // A server that connects and then never answers (before or after the login) is given up as well.
-    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, Seconds(std::min(timeouts.Connect, timeouts.Stall)));
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, Seconds(timeouts.Stall));
+    Curl().easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, Seconds(std::min(timeouts.Connect, timeouts.Stall)));
+    Curl().easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Curl().easy_setopt(h, CURLOPT_LOW_SPEED_TIME, Seconds(timeouts.Stall));
 
     CURLcode code = CURLE_FAILED_INIT;
-    if (curl_multi_add_handle(multi.get(), h) == CURLM_OK) {
+    if (Curl().multi_add_handle(multi.get(), h) == CURLM_OK) {
         // Ends through curl's own time-outs at the latest.
         int running = 1;
         while (running > 0) {
-            if (curl_multi_perform(multi.get(), &running) != CURLM_OK)
+            if (Curl().multi_perform(multi.get(), &running) != CURLM_OK)
                 break;
             if (running > 0) {
-                curl_multi_poll(multi.get(), nullptr, 0, 50, nullptr);
+                Curl().multi_poll(multi.get(), nullptr, 0, 50, nullptr);
                 if (whileWaiting)
                     whileWaiting();
             }
         }
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi.get(), &left)) {
+        while (CURLMsg* msg = Curl().multi_info_read(multi.get(), &left)) {
             if (msg->msg == CURLMSG_DONE && msg->easy_handle == h)
                 code = msg->data.result;
         }
-        curl_multi_remove_handle(multi.get(), h);
+        Curl().multi_remove_handle(multi.get(), h);
     }
 
     if (code == CURLE_OK) {
@@ -186,7 +186,7 @@ TFtpResult FtpUploadFile(const QString& localFile, const TFtpZugang& zugang, con
         return result;
     }
     result.Status = state.LoggedIn ? TFtpStatus::HochladenFehler : TFtpStatus::AnmeldungFehler;
-    result.Detail = errorBuffer[0] ? QString::fromUtf8(errorBuffer) : QString::fromUtf8(curl_easy_strerror(code));
+    result.Detail = errorBuffer[0] ? QString::fromUtf8(errorBuffer) : QString::fromUtf8(Curl().easy_strerror(code));
     return result;
 }
 
@@ -196,6 +196,8 @@ QString FtpResultMessage(const TFtpResult& result, const QString& fileName)
     case TFtpStatus::Hochgeladen:
         return QStringLiteral("Die HTML-Datei wurde erfolgreich hochgeladen!");
     case TFtpStatus::KeinInternet:
+        if (!result.Detail.isEmpty())
+            return QStringLiteral("Für das Hochladen ist eine Internet-Verbindung erforderlich!\r\n%1").arg(result.Detail);
         return QStringLiteral("Für das Hochladen ist eine Internet-Verbindung erforderlich!");
     case TFtpStatus::AnmeldungFehler:
         return QStringLiteral("Die Anmeldung ist fehlgeschlagen! Bitte überprüfen Sie die Angaben.");
