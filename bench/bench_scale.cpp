@@ -11,6 +11,7 @@
 // with the indexes the calendar program adds at start ("indexed").
 //
 // Run: nice build/bench/bench_scale [--rounds N] [--million] [--folder DIR] [--reference OLD_DIZAVOVE]
+//      [--in-process] (only the in-process figures, on the file with indexes: for a profiler)
 #include "bench/BenchData.h"
 #include "controls/calendar/KalenderClock.h"
 #include "controls/calendar/ZelvoTerminKalender.h"
@@ -20,6 +21,7 @@
 #include "kalender/Unit_Var.h"
 #include "rules/HeuteTermine.h"
 #include "rules/RangeRows.h"
+#include "rules/SeriesCache.h"
 #include "store/FormatSettings.h"
 #include "store/MessageDlg.h"
 #include "store/SQLUtils.h"
@@ -362,12 +364,13 @@ void InProcess(const TBenchHome& home, int repetitions)
     kalender.SetRegion(kRegion);
     kalender.SetDatum(kAgendaDay);
     std::size_t entries = 0;
+    TSeriesCache series;
     auto reload = [&] {
         kalender.ClearTermine();
         LoadKalenderEntries(db, range.First, range.Last, kGroups, kRegion, [&](const TermKal::TTerminData& e) {
             kalender.AddTermin(e.ID, e.Source, e.Datum, e.Zeit, e.GanzTag, e.Bezeichnung, e.Farbe, e.Intervall,
                                e.Erinnerung, e.Status);
-        });
+        }, &series);
         kalender.UpdateTermine();
         entries = kalender.Termine().size();
     };
@@ -377,11 +380,18 @@ void InProcess(const TBenchHome& home, int repetitions)
         std::size_t n = 0;
         LoadKalenderEntries(db, range.First, range.Last, kGroups, kRegion, [&](const TermKal::TTerminData&) { ++n; });
     });
+    const TInFigure cached = MedianMs(repetitions, [&] {
+        std::size_t n = 0;
+        LoadKalenderEntries(db, range.First, range.Last, kGroups, kRegion, [&](const TermKal::TTerminData&) { ++n; },
+                            &series);
+    });
     const TInFigure month = MedianMs(repetitions, reload);
     TTerminItems items;
     const TInFigure heute = MedianMs(repetitions, [&] { LoadHeuteTermine(db, items, kAgendaDay, kRegion, kGroups); });
     PrintIn(home, "Monat: Zeilen lesen", read, QStringLiteral("%1 Zeilen").arg(rows));
     PrintIn(home, "Monat: Abfrage + Auffaltung", query);
+    PrintIn(home, "Monat: Abfrage + Auffaltung, Serien im Speicher", cached,
+            QStringLiteral("Serien %1-mal gelesen").arg(series.Fills()));
     PrintIn(home, "Monat neu laden mit Tageszellen", month, QStringLiteral("%1 Einträge").arg(entries));
     PrintIn(home, "Heute-Liste", heute, QStringLiteral("%1 Einträge").arg(items.size()));
 }
@@ -486,6 +496,36 @@ int CompareAgendas(const QString& dizavove, const QString& reference, const QStr
     return differences;
 }
 
+// The window's months with the series kept in memory against the range query, entry by entry.
+int CompareKeptSeries(const TBenchHome& indexed)
+{
+    TSQLiteDatabase db(indexed.DatabaseFile());
+    TSeriesCache series;
+    int months = 0;
+    int differences = 0;
+    qint64 entries = 0;
+    auto texts = [&](TSeriesCache* cache, const TermKal::TDateRange& range) {
+        QStringList lines;
+        LoadKalenderEntries(db, range.First, range.Last, kGroups, kRegion, [&](const TermKal::TTerminData& e) {
+            lines << e.ID + QLatin1Char('|') + e.Datum.toString(Qt::ISODate) + QLatin1Char('|') + e.Zeit.toString();
+        }, cache);
+        return lines;
+    };
+    for (QDate d(2010, 1, 15); d.year() < 2030; d = d.addMonths(5)) {
+        const TermKal::TDateRange range = TermKal::CalcDateRange(d, TermKal::kmMonat);
+        const QStringList expected = texts(nullptr, range);
+        ++months;
+        entries += expected.size();
+        if (texts(&series, range) != expected) {
+            ++differences;
+            std::printf("  Monat %s mit Serien im Speicher weicht ab\n", qPrintable(d.toString(Qt::ISODate)));
+        }
+    }
+    std::printf("  %d Monate des Fensters (%lld Einträge), Serien im Speicher gegen Abfrage: %s\n", months, entries,
+                differences == 0 ? "Eintrag für Eintrag gleich" : "UNTERSCHIEDE");
+    return differences;
+}
+
 void Section(const char* title)
 {
     std::printf("\n%s\n", title);
@@ -508,6 +548,7 @@ int main(int argc, char** argv)
     bool million = false;
     QString folder;
     QString reference;
+    bool inProcessOnly = false;
     QString dizavove = QStringLiteral(DIZAVOVE_BINARY);
     QString nudora = QStringLiteral(NUDORA_BINARY);
     const QStringList args = app.arguments();
@@ -520,8 +561,10 @@ int main(int argc, char** argv)
             folder = args[++i];
         else if (args[i] == QLatin1String("--reference") && i + 1 < args.size())
             reference = args[++i];
+        else if (args[i] == QLatin1String("--in-process"))
+            inProcessOnly = true;
         else {
-            std::fprintf(stderr, "Aufruf: bench_scale [--rounds N] [--million] [--folder DIR] [--reference DIZAVOVE]\n");
+            std::fprintf(stderr, "Aufruf: bench_scale [--rounds N] [--million] [--folder DIR] [--reference DIZAVOVE] [--in-process]\n");
             return 2;
         }
     }
@@ -553,6 +596,13 @@ int main(int argc, char** argv)
             {QStringLiteral("Dizavove --version (Programmstart allein)"), {dizavove, "--version"}, plain},
             {QStringLiteral("sqlite3 SELECT 1 (Programmstart allein)"), {"sqlite3", plain.DatabaseFile(), "SELECT 1"}, plain},
         };
+        const int repetitions = count >= 1000000 ? std::max(5, rounds / 2) : std::max(15, rounds);
+        if (inProcessOnly) {
+            // For a profiler: the window's work alone.
+            InProcess(indexed, repetitions);
+            MainWindow(indexed, 8);
+            continue;
+        }
         const int processRounds = count >= 1000000 ? std::max(3, rounds / 3) : rounds;
         std::printf("\n== %d Termine, Monat %s, heute %s, Medianwerte aus %d verschränkten Durchläufen ==\n", count,
                     qPrintable(agendaDate), qPrintable(today.toString(Qt::ISODate)), processRounds);
@@ -572,13 +622,13 @@ int main(int argc, char** argv)
         PrintProcess(figures, QStringLiteral("sqlite3 SELECT 1 (Programmstart allein)"), {});
 
         Section("Im Prozess (Median):");
-        const int repetitions = count >= 1000000 ? std::max(5, rounds / 2) : std::max(15, rounds);
         InProcess(indexed, repetitions);
         InProcess(plain, repetitions);
         MainWindow(indexed, 8);
 
         Section("Ergebnisse unverändert:");
         differences += CompareAgendas(dizavove, reference, nudora, plain, indexed);
+        differences += CompareKeptSeries(indexed);
     }
     std::fflush(stdout);
     return differences == 0 ? 0 : 1;

@@ -2,6 +2,7 @@
 
 #include "rules/RangeRows.h"
 #include "rules/RowDispatch.h"
+#include "rules/SeriesCache.h"
 #include "store/SQLUtils.h"
 #include "store/SQLiteTable3.h"
 
@@ -43,7 +44,7 @@ TermKal::TTerminData TerminEntry(const TTerminRow& row, const QDate& datum, int 
 }
 
 QString LoadKalenderEntries(TSQLiteDatabase& db, const QDate& From, const QDate& To, const QStringList& GroupIDs,
-                            int Region, const TTerminSink& add)
+                            int Region, const TTerminSink& add, TSeriesCache* series)
 {
     // A month has thousands of rows but only a few dozen different times: each is read once.
     QHash<QString, bool> faulty;
@@ -62,7 +63,9 @@ QString LoadKalenderEntries(TSQLiteDatabase& db, const QDate& From, const QDate&
         ForEachEntry(row, From, To, Region, [&](const QDate&, int) { found = true; });
         return found;
     };
-    const std::vector<TTerminRow> rows = TryQueryRangeRows(db, From, To, GroupIDs, needed).value_or(std::vector<TTerminRow>());
+    const std::vector<TTerminRow> rows =
+        (series ? series->RangeRows(db, From, To, GroupIDs, needed) : TryQueryRangeRows(db, From, To, GroupIDs, needed))
+            .value_or(std::vector<TTerminRow>());
     QHash<QString, QTime> times;
     for (const TTerminRow& row : rows) {
         if (isFaulty(row.Zeit))

@@ -11,6 +11,7 @@
 #include <vector>
 
 class TSQLiteDatabase;
+class TSeriesCache;
 
 using TTerminSink = std::function<void(const TermKal::TTerminData&)>;
 
@@ -28,9 +29,10 @@ TermKal::TTerminData TerminEntry(const TTerminRow& row, const QDate& datum, int 
 // selects nothing) and hands every entry of the rows to `add` in row order: a single appointment
 // once, a series once per occurrence in From..To. Stops at the first row with a faulty time and
 // returns its Termin_ID; the empty text when every row was read. Nothing when tab_termine is
-// missing. Engine errors are raised as ESQLiteException.
+// missing. Engine errors are raised as ESQLiteException. A window that reloads again and again
+// passes its series cache, which gives the same rows.
 QString LoadKalenderEntries(TSQLiteDatabase& db, const QDate& From, const QDate& To, const QStringList& GroupIDs,
-                            int Region, const TTerminSink& add);
+                            int Region, const TTerminSink& add, TSeriesCache* series = nullptr);
 
 struct TGruppeRow {
     QString Gruppe_ID;

@@ -557,7 +557,8 @@ void TForm_Kalender::LoadTermine()
                                                ZelvoTerminKalender1->AddTermin(e.ID, e.Source, e.Datum, e.Zeit,
                                                                                e.GanzTag, e.Bezeichnung, e.Farbe,
                                                                                e.Intervall, e.Erinnerung, e.Status);
-                                           });
+                                           },
+                                           &FSeriesCache);
         }
         ZelvoTerminKalender1->UpdateTermine();
         LoadHeute(gruppenIDs);

@@ -2,6 +2,7 @@
 // The calendar program's main window.
 #include "controls/calendar/TerminKalenderTypes.h"
 #include "kalender/Settings.h"
+#include "rules/SeriesCache.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -180,4 +181,6 @@ private:
     TKalenderSettings FSettings;
     // The printer of the run: the choice and its page settings last from one print to the next.
     std::unique_ptr<TKalenderPrinter> FPrinter;
+    // The running series between reloads: a step to the next month reads only its dated rows.
+    TSeriesCache FSeriesCache;
 };

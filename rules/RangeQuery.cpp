@@ -89,3 +89,31 @@ TRangeQuery BuildIndexedRangeQuery(const QDate& From, const QDate& To, const std
     query.SQL = JoinSQLLines(lines);
     return query;
 }
+
+TRangeQuery BuildSeriesRowsQuery(const std::optional<QStringList>& GroupIDs, bool countOnly)
+{
+    TRangeQuery query;
+    QStringList lines;
+    if (countOnly)
+        lines << QStringLiteral("SELECT count(*) FROM tab_termine");
+    else
+        lines << QStringLiteral("SELECT rowid, Zeit AS Zeit_, Datum AS Datum_, EndDatum AS EndDatum_,")
+              << QStringLiteral("(date(EndDatum, '+0 days') IS NOT EndDatum) AS OhneEnde_, * FROM tab_termine");
+    lines << QStringLiteral("WHERE (Intervall BETWEEN 1 AND 8)");
+    AppendGroupClause(lines, query.Params, GroupIDs);
+    query.SQL = JoinSQLLines(lines);
+    return query;
+}
+
+TRangeQuery BuildDatedRowsQuery(const QDate& From, const QDate& To, const std::optional<QStringList>& GroupIDs)
+{
+    TRangeQuery query;
+    QStringList lines{
+        QStringLiteral("SELECT rowid, Zeit AS Zeit_, * FROM tab_termine"),
+        QStringLiteral("WHERE (Datum BETWEEN ? AND ?)"),
+    };
+    query.Params << DateToSQL(From) << DateToSQL(To);
+    AppendGroupClause(lines, query.Params, GroupIDs);
+    query.SQL = JoinSQLLines(lines);
+    return query;
+}

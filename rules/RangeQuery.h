@@ -21,3 +21,14 @@ TRangeQuery BuildRangeQuery(const QDate& From, const QDate& To,
 // them this form reads the table more than once, so it is only for files that have them.
 TRangeQuery BuildIndexedRangeQuery(const QDate& From, const QDate& To,
                                    const std::optional<QStringList>& GroupIDs = std::nullopt);
+
+// The two halves the range query's rows come from, for a reader that keeps the series in memory
+// (rules/SeriesCache.h). Each result starts with the columns rowid and Zeit as stored, before all
+// columns of the table.
+// Every series row (repetition code 1..8) of the groups, whatever its dates; after rowid and Zeit
+// come Datum and EndDatum as stored, and whether EndDatum is no real date (so the row has no end).
+// With `countOnly` just their number.
+TRangeQuery BuildSeriesRowsQuery(const std::optional<QStringList>& GroupIDs = std::nullopt, bool countOnly = false);
+// Every row of the groups dated inside From..To.
+TRangeQuery BuildDatedRowsQuery(const QDate& From, const QDate& To,
+                                const std::optional<QStringList>& GroupIDs = std::nullopt);

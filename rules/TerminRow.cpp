@@ -84,6 +84,27 @@ std::vector<TTerminRow> QueryTerminRows(TSQLiteDatabase& db, const QString& sql,
     return rows;
 }
 
+void ForEachTerminRow(TSQLiteDatabase& db, const QString& sql, const QVariantList& params,
+                      const std::function<void(TTerminRow&& row, const TSQLiteRow& result)>& onRow)
+{
+    std::array<int, kColumns.size()> index{};
+    bool first = true;
+    db.ForEachRow(sql, params, [&](const TSQLiteRow& result) {
+        if (first) {
+            for (std::size_t i = 0; i < kColumns.size(); ++i)
+                index[i] = result.ColumnIndex(QLatin1String(kColumns[i]));
+            first = false;
+        }
+        TTerminRow row;
+        const auto fields = Fields(row);
+        for (std::size_t i = 0; i < kColumns.size(); ++i) {
+            if (index[i] >= 0)
+                *fields[i] = result.FieldAsString(index[i]);
+        }
+        onRow(std::move(row), result);
+    });
+}
+
 QDate ReadEndDatum(const QString& endDatum)
 {
     // Only the ten characters of the date count, whatever follows them.

@@ -44,5 +44,11 @@ using TTerminRowFilter = std::function<bool(const TTerminRow&)>;
 std::vector<TTerminRow> QueryTerminRows(TSQLiteDatabase& db, const QString& sql, const QVariantList& params,
                                         const TTerminRowFilter& keep = {});
 
+class TSQLiteRow;
+// The same reading with every column, handing each row to `onRow` together with the engine's row,
+// for callers that read further columns of the result (rowid, raw values) themselves.
+void ForEachTerminRow(TSQLiteDatabase& db, const QString& sql, const QVariantList& params,
+                      const std::function<void(TTerminRow&& row, const TSQLiteRow& result)>& onRow);
+
 // EndDatum as a date; invalid (no end) when empty, shorter than ten characters or unreadable.
 QDate ReadEndDatum(const QString& endDatum);

@@ -201,6 +201,36 @@ QString valueText(sqlite3_stmt* stmt, int col, TSQLiteColumnType type)
 }
 } // namespace
 
+TStoredValue TSQLiteRow::Value(int index) const
+{
+    if (index < 0 || index >= ColCount())
+        throw ESQLiteException(QStringLiteral("Field index out of range: %1").arg(index));
+    TStoredValue v;
+    switch (sqlite3_column_type(FStmt, index)) {
+    case SQLITE_INTEGER:
+        v.Class = TStoredValue::TClass::Integer;
+        v.Integer = sqlite3_column_int64(FStmt, index);
+        break;
+    case SQLITE_FLOAT:
+        v.Class = TStoredValue::TClass::Float;
+        v.Float = sqlite3_column_double(FStmt, index);
+        break;
+    case SQLITE_TEXT:
+        v.Class = TStoredValue::TClass::Text;
+        v.Bytes = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(FStmt, index)),
+                             sqlite3_column_bytes(FStmt, index));
+        break;
+    case SQLITE_BLOB:
+        v.Class = TStoredValue::TClass::Blob;
+        v.Bytes = QByteArray(static_cast<const char*>(sqlite3_column_blob(FStmt, index)),
+                             sqlite3_column_bytes(FStmt, index));
+        break;
+    default:
+        break;
+    }
+    return v;
+}
+
 QString TSQLiteRow::FieldAsString(int index) const
 {
     if (index < 0 || index >= ColCount())
@@ -216,6 +246,9 @@ void TSQLiteDatabase::Closer::operator()(sqlite3* db) const
 
 TSQLiteDatabase::TSQLiteDatabase(const QString& fileName) : FFileName(fileName)
 {
+    // Never reused, unlike the address of a connection that replaced a closed one.
+    static quint64 serials = 0;
+    FSerial = ++serials;
     const QByteArray utf8 = fileName.toUtf8();
     sqlite3* raw = nullptr;
     // A connection is used by one thread at a time (each thread opens its own), so the engine's
@@ -404,6 +437,30 @@ void TSQLiteDatabase::SetBusyTimeout(int milliseconds)
 void TSQLiteDatabase::SetCacheSize(int kibibytes)
 {
     ExecSQL(QStringLiteral("PRAGMA cache_size = -%1").arg(std::max(1, kibibytes)));
+}
+
+namespace {
+qint64 PragmaNumber(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK)
+        return -1;
+    const qint64 value = sqlite3_step(raw) == SQLITE_ROW ? sqlite3_column_int64(raw, 0) : -1;
+    sqlite3_finalize(raw);
+    return value;
+}
+} // namespace
+
+TSQLiteDatabase::TDataVersion TSQLiteDatabase::DataVersion()
+{
+    TDataVersion v;
+    v.Connection = FSerial;
+    v.OwnChanges = sqlite3_total_changes64(FDB.get());
+    // -1 when the engine could not tell (a lock, say): never equal to a version read before, since
+    // the first read of each is 1 or more.
+    v.OtherChanges = PragmaNumber(FDB.get(), "PRAGMA data_version");
+    v.Schema = PragmaNumber(FDB.get(), "PRAGMA schema_version");
+    return v;
 }
 
 qint64 TSQLiteDatabase::LastInsertRowID() const

@@ -5,6 +5,7 @@
 // first, so the connection is never left inside a half-done write. A connection belongs to one
 // thread at a time; a thread that needs the file opens a connection of its own.
 #include "store/SQLiteTable.h"
+#include "store/StoredValue.h"
 
 #include <QString>
 #include <QVariantList>
@@ -29,6 +30,8 @@ public:
     // Position of the column (upper-cased name), -1 when the result has none.
     int ColumnIndex(const QString& name) const { return int(FColumns.indexOf(name.toUpper())); }
     QString FieldAsString(int index) const;
+    // The value as the engine holds it, untouched by the column's declared type.
+    TStoredValue Value(int index) const;
 
 private:
     friend class TSQLiteDatabase;
@@ -80,6 +83,18 @@ public:
     // of a large cache is fresh memory the system has to hand over first.
     void SetCacheSize(int kibibytes);
 
+    // Changes whenever the file's content or schema may have changed: through this connection,
+    // through another one, or because this is another connection. Equal versions mean what was
+    // read before is still what the file holds.
+    struct TDataVersion {
+        quint64 Connection = 0;
+        qint64 OwnChanges = 0;
+        qint64 OtherChanges = 0;
+        qint64 Schema = 0;
+        bool operator==(const TDataVersion&) const = default;
+    };
+    TDataVersion DataVersion();
+
     qint64 LastInsertRowID() const;
     // Rows changed by the last INSERT, UPDATE or DELETE.
     int RowsChanged() const;
@@ -96,5 +111,6 @@ private:
     [[noreturn]] void raiseError(const QString& shortText, const QString& sql);
 
     QString FFileName;
+    quint64 FSerial = 0;
     std::unique_ptr<sqlite3, Closer> FDB;
 };

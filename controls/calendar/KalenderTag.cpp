@@ -105,9 +105,9 @@ void TKalenderTag::SetDatumImMonat(bool value)
     Changed();
 }
 
-void TKalenderTag::SetTermine(const TermKal::TTerminLines& lines)
+void TKalenderTag::SetTermine(TermKal::TTerminLines lines)
 {
-    FTermine = lines;
+    FTermine = std::move(lines);
     // The hit rectangles belong to the lines of the last paint; an index into them could now
     // point past the new lines. The new lines get theirs with the next paint.
     FTerminRect.clear();
@@ -127,13 +127,32 @@ void TKalenderTag::SetShowHint(bool value)
     ApplyToolTip(FHint);
 }
 
+void TKalenderTag::SetLocked(bool value)
+{
+    FLocked = value;
+    if (!FLocked && FHintPending)
+        UpdateHint();
+}
+
 void TKalenderTag::UpdateHint()
 {
+    // A day of a large file has hundreds of lines: the hint is made once, when the cell is set up.
+    if (FLocked) {
+        FHintPending = true;
+        return;
+    }
+    FHintPending = false;
     QString hint = FormatDateTime(QStringLiteral("dddd, dd. mmmm yyyy"), FDatum.date());
     if (!FTermine.empty()) {
-        hint += QStringLiteral("\r\n");
+        qsizetype size = hint.size() + 2;
         for (const auto& line : FTermine)
-            hint += line.Text + QStringLiteral("\r\n");
+            size += line.Text.size() + 2;
+        hint.reserve(size);
+        hint += QLatin1String("\r\n");
+        for (const auto& line : FTermine) {
+            hint += line.Text;
+            hint += QLatin1String("\r\n");
+        }
     }
     FHint = hint;
     ApplyToolTip(FHint);

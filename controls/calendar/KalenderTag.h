@@ -36,12 +36,13 @@ public:
     bool DatumImMonat() const { return FDatumImMonat; }
     void SetDatumImMonat(bool value);
     const TermKal::TTerminLines& Termine() const { return FTermine; }
-    void SetTermine(const TermKal::TTerminLines& lines);
+    void SetTermine(TermKal::TTerminLines lines);
     int GetTermineCount() const { return int(FTermine.size()); }
     TKalenderShape* ShapeLink() const { return FShapeLink; }
     void SetShapeLink(TKalenderShape* shape) { FShapeLink = shape; }
+    // While locked the cell neither repaints nor remakes its hint; unlocking catches up.
     bool Locked() const { return FLocked; }
-    void SetLocked(bool value) { FLocked = value; }
+    void SetLocked(bool value);
     QMenu* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(QMenu* menu) { FPopupMenu = menu; }
     bool ShowHint() const { return FShowHint; }
@@ -104,6 +105,7 @@ private:
     std::vector<QRect> FTerminRect;
     bool FShowHint = true;
     QString FHint;
+    bool FHintPending = false;
     bool FHandCursor = false;
     bool FLeftPressed = false;
     bool FDoubleClicked = false;

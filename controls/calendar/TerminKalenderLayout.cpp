@@ -141,4 +141,18 @@ TTerminLines FillTagTermine(const std::vector<const TTerminData*>& termine, QDat
     return lines;
 }
 
+std::vector<TTerminLines> FillTageTermine(const std::vector<const TTerminData*>& termine, QDate first, QDate last)
+{
+    const qint64 days = first.isValid() && last.isValid() && first <= last ? first.daysTo(last) + 1 : 0;
+    std::vector<TTerminLines> lines(std::size_t(std::max<qint64>(days, 0)));
+    for (const TTerminData* termin : termine) {
+        if (!termin || !termin->Datum.isValid())
+            continue;
+        const qint64 day = first.daysTo(termin->Datum);
+        if (day >= 0 && day < days)
+            lines[std::size_t(day)].push_back({TerminLineText(*termin), termin});
+    }
+    return lines;
+}
+
 } // namespace TermKal

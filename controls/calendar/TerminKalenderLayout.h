@@ -59,5 +59,8 @@ int ArrowKeyTarget(int key, int index, int dayCount);
 // ":" for all-day entries, otherwise "HH:mm", then a blank and the title.
 QString TerminLineText(const TTerminData& termin);
 TTerminLines FillTagTermine(const std::vector<const TTerminData*>& termine, QDate day);
+// The lines of every day of first..last at once, one list per day from `first` on; the same lists
+// FillTagTermine gives day by day, in one pass over the entries.
+std::vector<TTerminLines> FillTageTermine(const std::vector<const TTerminData*>& termine, QDate first, QDate last);
 
 } // namespace TermKal

@@ -37,33 +37,33 @@ void TZelvoTerminKalender::AddTermin(const QString& aID, const QString& aSouce, 
                                      bool aGanzTag, const QString& aBezeichnung, TColor aFarbe, bool aIntervall,
                                      bool aErinnerung, bool aStatus)
 {
-    auto termin = std::make_unique<TTerminData>();
-    termin->ID = aID;
-    termin->Source = aSouce;
-    termin->Datum = aDatum;
-    termin->Zeit = aZeit;
-    termin->GanzTag = aGanzTag;
-    termin->Bezeichnung = aBezeichnung;
-    termin->Farbe = aFarbe;
-    termin->Intervall = aIntervall;
-    termin->Erinnerung = aErinnerung;
-    termin->Status = aStatus;
-    FTermine.push_back(std::move(termin));
+    TTerminData& termin = FTermine.emplace_back();
+    termin.ID = aID;
+    termin.Source = aSouce;
+    termin.Datum = aDatum;
+    termin.Zeit = aZeit;
+    termin.GanzTag = aGanzTag;
+    termin.Bezeichnung = aBezeichnung;
+    termin.Farbe = aFarbe;
+    termin.Intervall = aIntervall;
+    termin.Erinnerung = aErinnerung;
+    termin.Status = aStatus;
 }
 
 void TZelvoTerminKalender::ClearTermine()
 {
-    for (auto& termin : FTermine)
-        FRetired.push_back(std::move(termin));
-    FTermine.clear();
+    // Moving the deque keeps its entries where they are.
+    if (!FTermine.empty())
+        FRetired.push_back(std::move(FTermine));
+    FTermine = {};
 }
 
 std::vector<const TTerminData*> TZelvoTerminKalender::Termine() const
 {
     std::vector<const TTerminData*> result;
     result.reserve(FTermine.size());
-    for (const auto& termin : FTermine)
-        result.push_back(termin.get());
+    for (const TTerminData& termin : FTermine)
+        result.push_back(&termin);
     return result;
 }
 
@@ -113,18 +113,19 @@ void TZelvoTerminKalender::UpdateTermine()
     FRebuildPending = false;
     ++FRebuildCount;
     DestroyTage();
-    const std::vector<const TTerminData*> termine = Termine();
     const auto cells = LayoutKalenderTage(FRange, FDatum.date().month(), width(), height(), FShowTitle);
+    std::vector<TTerminLines> lines = FillTageTermine(Termine(), FRange.First, FRange.Last);
     FKalendarTage.reserve(cells.size());
     for (const TCellPlacement& cell : cells) {
         auto* tag = new TKalenderTag(this);
+        // Locked, the cell neither repaints nor makes its hint until everything is set.
         tag->SetLocked(true);
         tag->setGeometry(cell.Rect.x(), cell.Rect.y(), std::max(0, cell.Rect.width()),
                          std::max(0, cell.Rect.height()));
         tag->SetSmallFont(FSmallFont);
         tag->SetDoubleLine(FDoubleLine);
-        tag->SetTermine(FillTagTermine(termine, cell.Datum));
-        tag->SetLocked(false);
+        const qint64 day = FRange.First.daysTo(cell.Datum);
+        tag->SetTermine(day >= 0 && day < qint64(lines.size()) ? std::move(lines[std::size_t(day)]) : TTerminLines());
         tag->SetDatum(cell.Datum.startOfDay());
         tag->SetTagIndex(cell.TagIndex);
         tag->SetShapeLink(FShapeLink);
@@ -132,6 +133,7 @@ void TZelvoTerminKalender::UpdateTermine()
         tag->SetDatumImMonat(cell.DatumImMonat);
         tag->SetPopupMenu(FPopupMenu);
         tag->SetShowHint(FShowHint);
+        tag->SetLocked(false);
         ConnectTag(tag);
         tag->show();
         FKalendarTage.push_back(tag);

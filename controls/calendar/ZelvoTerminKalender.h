@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <deque>
 #include <vector>
 
 class QPainter;
@@ -138,9 +139,10 @@ private:
     TermKal::TPrintPalette FPrintPalette = TermKal::ppColors;
     TermKal::TDateRange FRange;
     std::vector<TKalenderTag*> FKalendarTage;
-    std::vector<std::unique_ptr<TermKal::TTerminData>> FTermine;
+    // A deque keeps every entry at its place while more are added: the cells point at them.
+    std::deque<TermKal::TTerminData> FTermine;
     // Entries dropped by ClearTermine stay alive until the cells that still show them are rebuilt.
-    std::vector<std::unique_ptr<TermKal::TTerminData>> FRetired;
+    std::vector<std::deque<TermKal::TTerminData>> FRetired;
     TKalenderShape* FShapeLink = nullptr;
     QPointer<QMenu> FPopupMenu;
     bool FLeftPressed = false;

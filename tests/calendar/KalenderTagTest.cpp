@@ -264,6 +264,16 @@ TEST(KalenderTagTest, HintListsTheLines)
     tag.SetTermine(Lines(termine));
     EXPECT_EQ(tag.Hint(), QStringLiteral("Donnerstag, 02. Mai 2024\r\n09:00 Arzt\r\n09:00 Friseur\r\n"));
     EXPECT_EQ(tag.GetTermineCount(), 2);
+    EXPECT_EQ(tag.toolTip(), QStringLiteral("Donnerstag, 02. Mai 2024\n09:00 Arzt\n09:00 Friseur"));
+
+    // Set up while locked, as the calendar does: the hint follows on unlocking.
+    const std::vector<TTerminData> friseur{termine[1]};
+    tag.SetLocked(true);
+    tag.SetTermine(Lines(friseur));
+    tag.SetDatum(QDate(2024, 5, 3).startOfDay());
+    tag.SetLocked(false);
+    EXPECT_EQ(tag.Hint(), QStringLiteral("Freitag, 03. Mai 2024\r\n09:00 Friseur\r\n"));
+    EXPECT_EQ(tag.toolTip(), QStringLiteral("Freitag, 03. Mai 2024\n09:00 Friseur"));
 }
 
 } // namespace

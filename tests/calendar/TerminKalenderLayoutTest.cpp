@@ -173,6 +173,37 @@ TEST(FillTagTermineTest, LinesOfOneDayInTheOrderAdded)
     EXPECT_EQ(lines[1].Termin, &c);
 }
 
+TEST(FillTagTermineTest, AllDaysAtOnceGiveTheListsOfEachDay)
+{
+    // Entries outside the range, without a date and a null pointer are left out.
+    std::vector<TTerminData> data;
+    for (int i = 0; i < 60; ++i)
+        data.push_back({QStringLiteral("TM%1").arg(i), "GR1", QDate(2024, 4, 25).addDays((i * 7) % 45),
+                        QTime(8 + i % 5, 0), i % 4 == 0, QStringLiteral("T%1").arg(i), 0, false, false, false});
+    data.push_back({"TMX", "GR1", QDate(), QTime(9, 0), false, "Ohne Tag", 0, false, false, false});
+    std::vector<const TTerminData*> termine{nullptr};
+    for (const TTerminData& t : data)
+        termine.push_back(&t);
+    const QDate first(2024, 4, 29);
+    const QDate last(2024, 6, 9);
+    const std::vector<TTerminLines> all = FillTageTermine(termine, first, last);
+    ASSERT_EQ(all.size(), std::size_t(first.daysTo(last) + 1));
+    std::size_t count = 0;
+    for (QDate d = first; d <= last; d = d.addDays(1)) {
+        SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+        const TTerminLines& got = all[std::size_t(first.daysTo(d))];
+        const TTerminLines want = FillTagTermine({termine.begin() + 1, termine.end()}, d);
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].Text, want[i].Text);
+            EXPECT_EQ(got[i].Termin, want[i].Termin);
+        }
+        count += got.size();
+    }
+    EXPECT_GT(count, 40u);
+    EXPECT_TRUE(FillTageTermine(termine, last, first).empty());
+}
+
 } // namespace
 
 TEST(FillTagTermineTest, EveryTimeOfDayReadsAsTheFormatRecordWritesIt)

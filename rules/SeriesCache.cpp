@@ -1,0 +1,160 @@
+#include "rules/SeriesCache.h"
+
+#include "rules/RangeQuery.h"
+#include "rules/RangeRows.h"
+#include "store/SQLUtils.h"
+#include "store/TerminIndexes.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+// Short values repeat in nearly every row (flags, colours, times): one shared copy each.
+class TInterner {
+public:
+    void Share(TTerminRow& row)
+    {
+        for (QString* field : {&row.Gruppe_ID, &row.Zeit, &row.GanzTag, &row.Intervall, &row.Wochentage,
+                               &row.Holidays, &row.EndDatum, &row.Fest, &row.Status, &row.Farbe,
+                               &row.Erinnerung, &row.Tage, &row.Datum}) {
+            if (field->isEmpty() || field->size() > 12)
+                continue;
+            auto known = FTexts.constFind(*field);
+            if (known == FTexts.constEnd())
+                known = FTexts.insert(*field, *field);
+            *field = known.value();
+        }
+    }
+
+private:
+    QHash<QString, QString> FTexts;
+};
+
+struct TCandidate {
+    const TStoredValue* Zeit;
+    qint64 RowID;
+    const TTerminRow* Row;
+};
+
+// ORDER BY Zeit, rowid
+template <class T> bool Before(const T& a, const T& b)
+{
+    const int c = CompareStoredValues(*a.Zeit, *b.Zeit);
+    return c != 0 ? c < 0 : a.RowID < b.RowID;
+}
+
+} // namespace
+
+void TSeriesCache::Fill(TSQLiteDatabase& db, const std::optional<QStringList>& GroupIDs)
+{
+    ++FFills;
+    FSeries.clear();
+    FSeries.shrink_to_fit();
+    // Counted from the index first: too many are not read at all.
+    const TRangeQuery count = BuildSeriesRowsQuery(GroupIDs, true);
+    qint64 series = 0;
+    db.ForEachRow(count.SQL, count.Params, [&](const TSQLiteRow& row) { series = row.Value(0).Integer; });
+    FTooMany = series > qint64(FMaxSeries);
+    if (FTooMany)
+        return;
+    FSeries.reserve(std::size_t(series));
+    const TRangeQuery query = BuildSeriesRowsQuery(GroupIDs);
+    TInterner interner;
+    try {
+        ForEachTerminRow(db, query.SQL, query.Params, [&](TTerminRow&& row, const TSQLiteRow& result) {
+            if (FTooMany)
+                return;
+            if (FSeries.size() >= FMaxSeries) {
+                FTooMany = true;
+                FSeries.clear();
+                FSeries.shrink_to_fit();
+                return;
+            }
+            interner.Share(row);
+            TSerie serie;
+            serie.RowID = result.Value(0).Integer;
+            serie.Zeit = result.Value(1);
+            serie.Datum = result.Value(2);
+            serie.EndDatum = result.Value(3);
+            serie.OhneEnde = result.Value(4).Integer != 0;
+            serie.Row = std::move(row);
+            FSeries.push_back(std::move(serie));
+        });
+    } catch (...) {
+        FValid = false;
+        FSeries.clear();
+        throw;
+    }
+    // Kept in the order of the result, so a month only merges its dated rows into them.
+    std::sort(FSeries.begin(), FSeries.end(), [](const TSerie& a, const TSerie& b) {
+        const int c = CompareStoredValues(a.Zeit, b.Zeit);
+        return c != 0 ? c < 0 : a.RowID < b.RowID;
+    });
+}
+
+std::optional<std::vector<TTerminRow>> TSeriesCache::RangeRows(TSQLiteDatabase& db, const QDate& From,
+                                                               const QDate& To,
+                                                               const std::optional<QStringList>& GroupIDs,
+                                                               const TTerminRowFilter& keep)
+{
+    if (!db.TableExists(QStringLiteral("tab_termine")) || !HasTerminIndexes(db)) {
+        FValid = false;
+        FSeries.clear();
+        return TryQueryRangeRows(db, From, To, GroupIDs, keep);
+    }
+    // Read before the series: a change made while they are read shows as a new version next time.
+    const TSQLiteDatabase::TDataVersion version = db.DataVersion();
+    if (!FValid || !(version == FVersion) || GroupIDs != FGroupIDs) {
+        FValid = false;
+        Fill(db, GroupIDs);
+        FVersion = version;
+        FGroupIDs = GroupIDs;
+        FValid = true;
+    }
+    if (FTooMany)
+        return TryQueryRangeRows(db, From, To, GroupIDs, keep);
+
+    // The rows dated inside the range, from the file; they include the series dated there.
+    std::vector<TSerie> dated;
+    QSet<qint64> datedIDs;
+    const TRangeQuery query = BuildDatedRowsQuery(From, To, GroupIDs);
+    ForEachTerminRow(db, query.SQL, query.Params, [&](TTerminRow&& row, const TSQLiteRow& result) {
+        TSerie d;
+        d.RowID = result.Value(0).Integer;
+        d.Zeit = result.Value(1);
+        d.Row = std::move(row);
+        datedIDs.insert(d.RowID);
+        dated.push_back(std::move(d));
+    });
+
+    // The series begun by the end of the range and not ended before its start, compared as the
+    // engine compares a stored value with a bound date text.
+    const TStoredValue first = TStoredValue::Text(DateToSQL(From).toLatin1());
+    const TStoredValue last = TStoredValue::Text(DateToSQL(To).toLatin1());
+    std::vector<TCandidate> running;
+    running.reserve(FSeries.size());
+    for (const TSerie& s : FSeries) {
+        if (s.Datum.IsNull() || CompareStoredValues(s.Datum, last) > 0)
+            continue;
+        const bool ends = !s.EndDatum.IsNull() && !s.OhneEnde && CompareStoredValues(s.EndDatum, first) < 0;
+        if (!ends && !datedIDs.contains(s.RowID))
+            running.push_back({&s.Zeit, s.RowID, &s.Row});
+    }
+    std::vector<TCandidate> inside;
+    inside.reserve(dated.size());
+    for (const TSerie& d : dated)
+        inside.push_back({&d.Zeit, d.RowID, &d.Row});
+    std::sort(inside.begin(), inside.end(), Before<TCandidate>);
+    std::vector<TCandidate> candidates(running.size() + inside.size());
+    std::merge(running.begin(), running.end(), inside.begin(), inside.end(), candidates.begin(), Before<TCandidate>);
+
+    std::vector<TTerminRow> rows;
+    rows.reserve(candidates.size());
+    for (const TCandidate& c : candidates) {
+        if (!keep || keep(*c.Row))
+            rows.push_back(*c.Row);
+    }
+    return rows;
+}

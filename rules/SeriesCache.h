@@ -1,0 +1,52 @@
+#pragma once
+// The series rows of the shown groups, held between the reloads of the calendar window. In a file
+// of many years the running series are most of every month's rows, and reading them by rowid is
+// most of a reload; with them in memory a month reads only the rows dated inside it.
+// What it returns is exactly what the range query returns, row for row and in the same order. Any
+// change to the file (through this connection or another one, or another connection altogether)
+// or to the groups reads the series again.
+#include "rules/TerminRow.h"
+#include "store/SQLiteDatabase.h"
+
+#include <QDate>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class TSeriesCache {
+public:
+    // Above `maxSeries` series the rows are read by the range query as before, instead of holding a
+    // copy of most of the file in memory.
+    explicit TSeriesCache(std::size_t maxSeries = 50000) : FMaxSeries(maxSeries) {}
+
+    // The rows of TryQueryRangeRows(db, From, To, GroupIDs, keep). A file without the indexes of
+    // store/TerminIndexes.h is read by the range query.
+    std::optional<std::vector<TTerminRow>> RangeRows(TSQLiteDatabase& db, const QDate& From, const QDate& To,
+                                                     const std::optional<QStringList>& GroupIDs,
+                                                     const TTerminRowFilter& keep = {});
+
+    // How often the series were read (or counted, when too many) from the file.
+    int Fills() const { return FFills; }
+    // How many series are held now.
+    std::size_t Held() const { return FSeries.size(); }
+
+private:
+    struct TSerie {
+        qint64 RowID = 0;
+        TStoredValue Zeit;
+        TStoredValue Datum;
+        TStoredValue EndDatum;
+        bool OhneEnde = false; // EndDatum is no real date
+        TTerminRow Row;
+    };
+
+    void Fill(TSQLiteDatabase& db, const std::optional<QStringList>& GroupIDs);
+
+    std::size_t FMaxSeries;
+    bool FValid = false;
+    bool FTooMany = false;
+    TSQLiteDatabase::TDataVersion FVersion;
+    std::optional<QStringList> FGroupIDs;
+    std::vector<TSerie> FSeries;
+    int FFills = 0;
+};
