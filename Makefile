@@ -6,7 +6,7 @@ GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 SCREENSHOT ?= $(CURDIR)/$(BUILD)/dizavove-screenshot.png
 PRINTOUT   ?= $(CURDIR)/$(BUILD)/dizavove-monat.pdf
 
-.PHONY: all deps configure build run test sanitize install clean
+.PHONY: all deps configure build run test sanitize memcheck install clean
 
 all: build
 
@@ -42,6 +42,11 @@ sanitize: deps
 	cmake --build $(SANBUILD) -j $(JOBS)
 	cd $(SANBUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# One start of Dizavove (twice: fresh, then on its own files) and `Nudora --list` under valgrind's
+# memcheck, in scratch folders; fails on any error it reports (leaks are not counted).
+memcheck: deps build
+	bash scripts/memcheck.sh $(BUILD)
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

@@ -102,6 +102,13 @@ QRect PlaceWindow(const TKalenderSettings& settings, const QRect& available, QSi
     return QRect(int(left), int(top), int(width), int(height));
 }
 
+std::pair<int, int> SplitSpace(int wanted, int space)
+{
+    const int room = std::max(0, space);
+    const int pane = std::clamp(wanted, 0, room);
+    return {pane, room - pane};
+}
+
 QRect KeepFrameOnScreen(const QRect& client, const QRect& frame)
 {
     // Only moved, never shrunk for the frame: a frame wider than the area starts at its left edge,

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <utility>
+
 class TIniFile;
 
 struct TKalenderSettings {
@@ -52,6 +54,11 @@ void WriteKalenderSettings(TIniFile& ini, const TKalenderSettings& settings);
 // stored edges moved so that the whole window lies on that area. Computed in 64 bits, so any value
 // of the file (a width of 10^9, INT_MIN) gives a usable window.
 QRect PlaceWindow(const TKalenderSettings& settings, const QRect& available, QSize minimum);
+// How a splitter of `space` pixels is shared when one of its panes should have `wanted` pixels (the
+// left column's width, the today panel's height): that pane's size cut to 0..space first, then the
+// rest for the other pane. Any value of the file, INT_MIN and INT_MAX included, gives two sizes from
+// 0 that add up to the space; nothing is subtracted before the cut, so nothing can overflow.
+std::pair<int, int> SplitSpace(int wanted, int space);
 // For a shown window whose frame is known: the client rectangle moved so that the frame lies on the
 // available area, or at least its top-left corner when the frame is larger than the area.
 QRect KeepFrameOnScreen(const QRect& client, const QRect& frame);

@@ -97,6 +97,20 @@ int RunAgenda(int argc, char** argv, const TCommandLine& cmd)
     return PrintAgendaResult(result);
 }
 
+bool FollowMovedDatabase(TProductPaths& paths, std::unique_ptr<TSingleInstance>& movedInstance)
+{
+    // Keep using the last run's database unless the user asks for a new calendar. It is guarded by
+    // its own token as well.
+    const QString moved = MovedAwayDatabaseFile(paths);
+    if (moved.isEmpty()
+        || MessageDlgSound(MovedDatabaseQuestion(moved, paths.DatabaseFile), TMsgDlgType::mtConfirmation, msQuestion,
+                           mbYes | mbNo) == mrYes)
+        return true;
+    paths = WithDatabaseFile(paths, moved);
+    movedInstance = std::make_unique<TSingleInstance>(Title, paths.DatabaseFile);
+    return CheckToken(*movedInstance);
+}
+
 bool PrepareStart(const QString& programFile)
 {
     return PrepareStart(programFile, ProductPaths());
@@ -179,18 +193,9 @@ int RunDizavove(int argc, char** argv)
     const TSingleInstance instance(Title, paths.DatabaseFile);
     if (!CheckToken(instance))
         return 1;
-    // The documents folder moved while the last run's database stayed behind: keep using it unless
-    // the user asks for a new calendar. It is guarded by its own token as well.
     std::unique_ptr<TSingleInstance> movedInstance;
-    const QString moved = MovedAwayDatabaseFile(paths);
-    if (!moved.isEmpty()
-        && MessageDlgSound(MovedDatabaseQuestion(moved, paths.DatabaseFile), TMsgDlgType::mtConfirmation, msQuestion,
-                           mbYes | mbNo) != mrYes) {
-        paths = WithDatabaseFile(paths, moved);
-        movedInstance = std::make_unique<TSingleInstance>(Title, paths.DatabaseFile);
-        if (!CheckToken(*movedInstance))
-            return 1;
-    }
+    if (!FollowMovedDatabase(paths, movedInstance))
+        return 1;
 
     if (!PrepareStart(QApplication::applicationFilePath(), paths))
         return 1;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // The program's title, which also names its single-instance token.
 inline constexpr const char* KalenderTitle = "Zelvo Vadazovezivura";
@@ -17,6 +18,13 @@ bool PrepareStart(const QString& programFile);
 struct TProductPaths;
 // The same on the given folders and files.
 bool PrepareStart(const QString& programFile, const TProductPaths& paths);
+
+class TSingleInstance;
+// The documents folder moved while the database of the last run (CONFIG/Database) stayed at its old
+// place: asks whether to start a new, empty calendar at the usual place instead. Unless the answer is
+// "Ja" (a run without a window answers "Nein"), `paths` move to the remembered database, and
+// `movedInstance` takes its token. False after telling the user why this copy must not run.
+bool FollowMovedDatabase(TProductPaths& paths, std::unique_ptr<TSingleInstance>& movedInstance);
 
 struct TCommandLine;
 // "--agenda": prints the period of a date from the user's files; returns the exit code.

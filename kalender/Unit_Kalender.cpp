@@ -409,14 +409,11 @@ void TForm_Kalender::UpdateStatus()
 
 void TForm_Kalender::ApplySplitterSizes()
 {
-    // The splitters keep the sizes within what the window leaves them.
-    // Any value of the file is cut to the space first, so the differences cannot overflow.
-    const int total = Splitter_Kalender->width();
-    const int left = std::clamp(FSettings.SplitterDizavove, 0, total);
-    Splitter_Kalender->setSizes({left, total - left});
-    const int column = Splitter_Gruppen->height();
-    const int heute = std::clamp(FSettings.SplitterGruppen, 0, column);
-    Splitter_Gruppen->setSizes({column - heute, heute});
+    // The splitters keep the sizes within what the window leaves them, whatever the file says.
+    const auto [left, kalender] = SplitSpace(FSettings.SplitterDizavove, Splitter_Kalender->width());
+    Splitter_Kalender->setSizes({left, kalender});
+    const auto [heute, gruppen] = SplitSpace(FSettings.SplitterGruppen, Splitter_Gruppen->height());
+    Splitter_Gruppen->setSizes({gruppen, heute});
     FSplittersApplied = true;
 }
 

@@ -2,11 +2,26 @@
 
 #include "platform/IniFile.h"
 #include "platform/PrivateFiles.h"
+#include "platform/SingleInstance.h"
 #include "rules/Holidays.h"
+#include "store/MessageDlg.h"
 #include "store/SQLiteTable3.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+std::optional<int> EndForToken(const TSingleInstance& instance)
+{
+    if (instance.Failed()) {
+        ShowError(instance.FailureMessage());
+        return 1;
+    }
+    if (!instance.Acquired()) {
+        ShowMessage(QStringLiteral("Das Programm wurde bereits gestartet!"));
+        return 0;
+    }
+    return std::nullopt;
+}
 
 QString MissingFolderMessage(const TProductPaths& paths)
 {

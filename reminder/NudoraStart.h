@@ -3,8 +3,16 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
+class TSingleInstance;
 class TSQLiteDatabase;
+
+// The window program's answer to its single-instance token. Nothing when the token is ours and the
+// start goes on; otherwise the user has been told why and the exit code is returned: 0 when a copy
+// on the same database already runs (the plain box "Das Programm wurde bereits gestartet!", no sound:
+// nothing is wrong), 1 in the error box when no trustworthy token could be had.
+std::optional<int> EndForToken(const TSingleInstance& instance);
 
 // The German message for the first missing folder; empty when both exist.
 QString MissingFolderMessage(const TProductPaths& paths);

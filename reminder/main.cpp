@@ -52,14 +52,8 @@ int RunWindow(int argc, char** argv, const TNudoraOptions& options)
 
     const TProductPaths paths = ProductPathsInUse();
     TSingleInstance instance(QString::fromUtf8(NudoraTitle), paths.DatabaseFile);
-    if (instance.Failed()) {
-        ShowError(instance.FailureMessage());
-        return 1;
-    }
-    if (!instance.Acquired()) {
-        ShowMessage(QStringLiteral("Das Programm wurde bereits gestartet!"));
-        return 0;
-    }
+    if (const std::optional<int> exitCode = EndForToken(instance))
+        return *exitCode;
 
     SetFormatSettings();
     const QString missing = MissingFolderMessage(paths);

@@ -15,6 +15,7 @@ packages=(
   python3 python3-pyftpdlib  # upload tests: a real FTP server on 127.0.0.1
   sqlite3 time  # bench/bench_scale: the sqlite3 tool to compare with, /usr/bin/time for peak memory
   poppler-utils
+  valgrind  # make memcheck
 )
 
 missing=()

@@ -61,6 +61,34 @@ TEST(PlaceWindow, AnyStoredGeometryLandsWholeOnTheAvailableArea)
     }
 }
 
+TEST(SplitSpace, AnyStoredSplitterValueIsCutToTheSpaceBeforeTheRestIsTaken)
+{
+    struct Row {
+        int wanted;
+        int space;
+        std::pair<int, int> expected;
+    };
+    const Row rows[] = {
+        {180, 795, {180, 615}},
+        {0, 795, {0, 795}},
+        {-1, 795, {0, 795}},
+        {INT_MIN, 795, {0, 795}},
+        {795, 795, {795, 0}},
+        {796, 795, {795, 0}},
+        {1000000000, 795, {795, 0}},
+        {INT_MAX, 795, {795, 0}},
+        {INT_MIN, INT_MAX, {0, INT_MAX}},
+        {INT_MAX, INT_MAX, {INT_MAX, 0}},
+        {INT_MAX, 0, {0, 0}},
+        {INT_MIN, 0, {0, 0}},
+        {100, -1, {0, 0}}, // a splitter not laid out yet
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.wanted << " in " << row.space);
+        EXPECT_EQ(SplitSpace(row.wanted, row.space), row.expected);
+    }
+}
+
 // The main window on an in-memory database, its settings file in a scratch folder.
 class MainWindowSettingsTest : public ::testing::Test {
 protected:
@@ -147,11 +175,27 @@ TEST_F(MainWindowSettingsTest, HugeAndOffScreenGeometryIsClampedAndTheRealSizeIs
 
 TEST_F(MainWindowSettingsTest, AtTheSmallestSizeEveryPanelStaysWholeInsideTheWindow)
 {
-    // Also with splitter values from anywhere in the integer range.
-    for (const QByteArray& splitter : {QByteArray("180\nGruppen=100"), QByteArray("-2147483648\nGruppen=-2147483648"),
-                                      QByteArray("2147483647\nGruppen=2147483647")}) {
-        SCOPED_TRACE(splitter.constData());
-        WriteIni("[WINDOW]\nLeft=0\nTop=0\nWidth=600\nHeight=400\n[SPLITTER]\nDizavove=" + splitter + "\n");
+    // Also with splitter values from anywhere in the integer range: the left column stays between
+    // its own minimum and what the calendar's minimum leaves it.
+    struct Row {
+        const char* name;
+        QByteArray splitter;
+        int column; // expected width of the left column
+    };
+    const Row rows[] = {
+        {"defaults", "180\nGruppen=100", 180},
+        {"in range", "250\nGruppen=150", 250},
+        {"zero", "0\nGruppen=0", 180},
+        {"minus one", "-1\nGruppen=-1", 180},
+        {"INT_MIN", "-2147483648\nGruppen=-2147483648", 180},
+        {"huge", "1000000000\nGruppen=1000000000", 600 - 5 - 180},
+        {"INT_MAX", "2147483647\nGruppen=2147483647", 600 - 5 - 180},
+        {"INT_MIN and INT_MAX", "-2147483648\nGruppen=2147483647", 180},
+        {"INT_MAX and INT_MIN", "2147483647\nGruppen=-2147483648", 600 - 5 - 180},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteIni("[WINDOW]\nLeft=0\nTop=0\nWidth=600\nHeight=400\n[SPLITTER]\nDizavove=" + row.splitter + "\n");
         Start();
         ASSERT_EQ(FForm->size(), QSize(600, 400));
         const QRect window = FForm->rect();
@@ -171,8 +215,8 @@ TEST_F(MainWindowSettingsTest, AtTheSmallestSizeEveryPanelStaysWholeInsideTheWin
         EXPECT_EQ(mc->height(), 179);
         EXPECT_GE(heute->height(), 100);
         EXPECT_TRUE(mc->rect().contains(FForm->MonthCalendar()->geometry()));
-        EXPECT_GE(FForm->GroupsColumnWidth(), 180);
-        EXPECT_LE(FForm->GroupsColumnWidth(), 600 - 5 - 180);
+        EXPECT_EQ(FForm->GroupsColumnWidth(), row.column);
+        EXPECT_GE(gruppen->height(), 0);
         ASSERT_TRUE(FForm->FormDestroy());
         FForm.reset();
     }

@@ -1,8 +1,11 @@
 // The start checks and `Nudora --list`, in-process and as the real program.
+#include "platform/SingleInstance.h"
+#include "reminder/DLG_Nudora.h"
 #include "reminder/NudoraList.h"
 #include "reminder/NudoraOptions.h"
 #include "reminder/NudoraStart.h"
 #include "store/FormatSettings.h"
+#include "store/MessageDlg.h"
 #include "store/SQLUtils.h"
 #include "store/SQLiteTable3.h"
 #include "tests/reminder/ReminderTestDb.h"
@@ -18,6 +21,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -68,6 +72,71 @@ TEST(NudoraStart, OptionsOfTheCommandLine)
     const TNudoraOptions bad = ParseNudoraOptions({"--lsit"});
     EXPECT_EQ(bad.Mode, M::Error);
     EXPECT_TRUE(bad.Error.contains(QStringLiteral("--lsit")));
+}
+
+// A second start is nothing wrong: it says so in the plain box, without sound, and ends with 0. Only
+// a token that cannot be had at all is an error.
+TEST(NudoraStart, SecondStartShowsThePlainBoxAndEnds)
+{
+    struct TBox {
+        QString text;
+        TMsgDlgType type;
+        int sound;
+        TMsgDlgButtons buttons;
+    };
+    struct TCase {
+        const char* name;
+        bool heldByAnother;
+        bool lockUnusable;
+        std::optional<int> exitCode;
+        std::optional<TMsgDlgType> boxType;
+        int sound;
+        const char* text;
+    };
+    const TCase cases[] = {
+        {"first start", false, false, std::nullopt, std::nullopt, -1, ""},
+        {"second start", true, false, 0, TMsgDlgType::mtCustom, -1, "Das Programm wurde bereits gestartet!"},
+        {"lock unusable", false, true, 1, TMsgDlgType::mtError, msError, "Die Sperrdatei"},
+    };
+    const QString token = QString::fromUtf8(NudoraTitle);
+    for (const TCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const QString database = dir.file(QStringLiteral("Dizavove.dbs"));
+        const QString lock = TSingleInstance::LockFileFor(token, database);
+        ASSERT_FALSE(lock.isEmpty());
+        if (row.lockUnusable) {
+            ASSERT_TRUE(QDir().mkpath(lock));
+        }
+        QList<TBox> boxes;
+        const MessageHandler previous =
+            SetMessageHandler([&](const QString& text, TMsgDlgType type, int sound, TMsgDlgButtons buttons) {
+                boxes << TBox{text, type, sound, buttons};
+                return int(mrOK);
+            });
+        {
+            std::optional<TSingleInstance> first;
+            if (row.heldByAnother) {
+                first.emplace(token, database);
+                EXPECT_TRUE(first->Acquired());
+            }
+            const TSingleInstance instance(token, database);
+            EXPECT_EQ(EndForToken(instance), row.exitCode);
+        }
+        SetMessageHandler(previous);
+        QFile::remove(lock);
+        QDir().rmdir(lock);
+
+        if (!row.boxType) {
+            EXPECT_TRUE(boxes.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].type, *row.boxType);
+        EXPECT_EQ(boxes[0].sound, row.sound);
+        EXPECT_EQ(boxes[0].buttons, TMsgDlgButtons(mbOK));
+        EXPECT_TRUE(boxes[0].text.contains(QString::fromUtf8(row.text))) << boxes[0].text.toStdString();
+    }
 }
 
 // A settings folder and a data folder as the calendar program leaves them.
