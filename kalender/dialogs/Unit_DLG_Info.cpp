@@ -135,10 +135,13 @@ void TDLG_Info::closeEvent(QCloseEvent* event)
 
 bool TDLG_Info::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != Image_Screen)
+    const QEvent::Type type = event->type();
+    if (watched != Image_Screen
+        || (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease))
         return QDialog::eventFilter(watched, event);
+    // Only mouse events reach this point: any other event is no QMouseEvent.
     auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
         if (mouse->button() != Qt::LeftButton)
             break;
