@@ -22,14 +22,17 @@ QStringList AgendaLines(const TermKal::TDateRange& range, const std::vector<Term
     for (const TermKal::TTerminData& entry : entries)
         termine.push_back(&entry);
 
+    const std::vector<TermKal::TTerminLines> tage = TermKal::FillTageTermine(termine, range.First, range.Last);
     QStringList lines;
-    for (QDate d = range.First; d.isValid() && d <= range.Last; d = d.addDays(1)) {
+    lines.reserve(qsizetype(tage.size() + entries.size()));
+    for (std::size_t day = 0; day < tage.size(); ++day) {
+        const QDate d = range.First.addDays(qint64(day));
         QString head = FormatDateTime(QStringLiteral("dd.mm.yyyy"), d);
         const QString holiday = HolidayName(d, Region);
         if (!holiday.isEmpty())
             head += QLatin1Char(' ') + holiday;
         lines << head;
-        for (const TermKal::TTerminLine& line : TermKal::FillTagTermine(termine, d))
+        for (const TermKal::TTerminLine& line : tage[day])
             lines << QStringLiteral("  ") + PrintableLine(line.Text);
     }
     return lines;

@@ -1,6 +1,6 @@
 #include "platform/CurlLibrary.h"
 
-#include <QLibrary>
+#include "platform/LazyLibrary.h"
 
 namespace {
 
@@ -9,12 +9,6 @@ struct TLoaded {
     bool Ready = false;
     QString Error;
 };
-
-template <class Fn> bool Resolve(QLibrary& library, const char* name, Fn& target)
-{
-    target = reinterpret_cast<Fn>(library.resolve(name));
-    return target != nullptr;
-}
 
 TLoaded Load()
 {
@@ -27,23 +21,23 @@ TLoaded Load()
         return loaded;
     }
     TCurlApi& a = loaded.Api;
-    const bool all = Resolve(library, "curl_global_init", a.global_init) &&
-                     Resolve(library, "curl_easy_init", a.easy_init) &&
-                     Resolve(library, "curl_easy_setopt", a.easy_setopt) &&
-                     Resolve(library, "curl_easy_cleanup", a.easy_cleanup) &&
-                     Resolve(library, "curl_easy_strerror", a.easy_strerror) &&
-                     Resolve(library, "curl_free", a.free) &&
-                     Resolve(library, "curl_multi_init", a.multi_init) &&
-                     Resolve(library, "curl_multi_add_handle", a.multi_add_handle) &&
-                     Resolve(library, "curl_multi_perform", a.multi_perform) &&
-                     Resolve(library, "curl_multi_poll", a.multi_poll) &&
-                     Resolve(library, "curl_multi_info_read", a.multi_info_read) &&
-                     Resolve(library, "curl_multi_remove_handle", a.multi_remove_handle) &&
-                     Resolve(library, "curl_multi_cleanup", a.multi_cleanup) &&
-                     Resolve(library, "curl_url", a.url) && Resolve(library, "curl_url_set", a.url_set) &&
-                     Resolve(library, "curl_url_get", a.url_get) &&
-                     Resolve(library, "curl_url_cleanup", a.url_cleanup) &&
-                     Resolve(library, "curl_url_strerror", a.url_strerror);
+    const bool all = ResolveInto(library, "curl_global_init", a.global_init) &&
+                     ResolveInto(library, "curl_easy_init", a.easy_init) &&
+                     ResolveInto(library, "curl_easy_setopt", a.easy_setopt) &&
+                     ResolveInto(library, "curl_easy_cleanup", a.easy_cleanup) &&
+                     ResolveInto(library, "curl_easy_strerror", a.easy_strerror) &&
+                     ResolveInto(library, "curl_free", a.free) &&
+                     ResolveInto(library, "curl_multi_init", a.multi_init) &&
+                     ResolveInto(library, "curl_multi_add_handle", a.multi_add_handle) &&
+                     ResolveInto(library, "curl_multi_perform", a.multi_perform) &&
+                     ResolveInto(library, "curl_multi_poll", a.multi_poll) &&
+                     ResolveInto(library, "curl_multi_info_read", a.multi_info_read) &&
+                     ResolveInto(library, "curl_multi_remove_handle", a.multi_remove_handle) &&
+                     ResolveInto(library, "curl_multi_cleanup", a.multi_cleanup) &&
+                     ResolveInto(library, "curl_url", a.url) && ResolveInto(library, "curl_url_set", a.url_set) &&
+                     ResolveInto(library, "curl_url_get", a.url_get) &&
+                     ResolveInto(library, "curl_url_cleanup", a.url_cleanup) &&
+                     ResolveInto(library, "curl_url_strerror", a.url_strerror);
     if (!all) {
         loaded.Error = QStringLiteral("Die Bibliothek libcurl ist zu alt: %1").arg(library.errorString());
         return loaded;

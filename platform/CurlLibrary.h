@@ -1,6 +1,6 @@
 #pragma once
-// libcurl, loaded on the first upload instead of at every start: linked, it and the two dozen
-// libraries it pulls in cost each start of the programs about as much as the month query itself.
+// libcurl, loaded on the first upload instead of at every start: it and the two dozen libraries it
+// pulls in cost each start of the programs about as much as the month query itself.
 #include <QString>
 
 #include <curl/curl.h>

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/LazyLibrary.h"
+
 #include <canberra.h>
 #include <memory>
 #include <map>
@@ -12,8 +14,35 @@
 #include <unistd.h>
 
 namespace {
+// The sound library, loaded when the first sound plays: most runs (the command-line modes, a
+// reminder list) play none.
+struct TCanberraApi {
+    decltype(&::ca_context_create) context_create = nullptr;
+    decltype(&::ca_context_destroy) context_destroy = nullptr;
+    decltype(&::ca_context_change_props) context_change_props = nullptr;
+    decltype(&::ca_context_play) context_play = nullptr;
+};
+
+const TCanberraApi* Canberra()
+{
+    static const std::unique_ptr<TCanberraApi> api = []() -> std::unique_ptr<TCanberraApi> {
+        QLibrary library(QStringLiteral("canberra"), 0);
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        if (!library.load())
+            return nullptr;
+        auto a = std::make_unique<TCanberraApi>();
+        if (!ResolveInto(library, "ca_context_create", a->context_create) ||
+            !ResolveInto(library, "ca_context_destroy", a->context_destroy) ||
+            !ResolveInto(library, "ca_context_change_props", a->context_change_props) ||
+            !ResolveInto(library, "ca_context_play", a->context_play))
+            return nullptr;
+        return a;
+    }();
+    return api.get();
+}
+
 struct ContextDeleter {
-    void operator()(ca_context* c) const { ca_context_destroy(c); }
+    void operator()(ca_context* c) const { Canberra()->context_destroy(c); }
 };
 
 bool& soundEnabled()
@@ -27,11 +56,13 @@ bool& soundEnabled()
 ca_context* context()
 {
     static std::unique_ptr<ca_context, ContextDeleter> ctx = [] {
+        // Without the library the program stays silent, as without a sound system.
+        const TCanberraApi* api = Canberra();
         ca_context* c = nullptr;
-        if (ca_context_create(&c) != CA_SUCCESS)
+        if (!api || api->context_create(&c) != CA_SUCCESS)
             c = nullptr;
         if (c)
-            ca_context_change_props(c, CA_PROP_APPLICATION_NAME, "Zelvo Vadazovezivura", nullptr);
+            api->context_change_props(c, CA_PROP_APPLICATION_NAME, "Zelvo Vadazovezivura", nullptr);
         return std::unique_ptr<ca_context, ContextDeleter>(c);
     }();
     return ctx.get();
@@ -89,7 +120,7 @@ void PlaySystemSound(int kind)
     if (id.isEmpty() || !soundEnabled())
         return;
     if (ca_context* c = context())
-        ca_context_play(c, 0, CA_PROP_EVENT_ID, id.toUtf8().constData(), nullptr);
+        Canberra()->context_play(c, 0, CA_PROP_EVENT_ID, id.toUtf8().constData(), nullptr);
 }
 
 QString SoundFilePath(const QString& fileName)
@@ -105,5 +136,5 @@ void PlaySoundFile(const QString& fileName)
     if (path.isEmpty())
         return;
     if (ca_context* c = context())
-        ca_context_play(c, 1, CA_PROP_MEDIA_FILENAME, QFile::encodeName(path).constData(), nullptr);
+        Canberra()->context_play(c, 1, CA_PROP_MEDIA_FILENAME, QFile::encodeName(path).constData(), nullptr);
 }

@@ -38,9 +38,9 @@ THTMLSeiteDaten HTMLSeiteDaten(const TDateRange& range, const std::vector<TTermi
     termine.reserve(entries.size());
     for (const TTerminData& entry : entries)
         termine.push_back(&entry);
-    for (QDate d = range.First; d.isValid() && d <= range.Last; d = d.addDays(1)) {
+    for (const TTerminLines& tag : FillTageTermine(termine, range.First, range.Last)) {
         QStringList zeilen;
-        for (const TTerminLine& line : FillTagTermine(termine, d))
+        for (const TTerminLine& line : tag)
             zeilen << line.Text;
         daten.TagZeilen.push_back(zeilen);
     }

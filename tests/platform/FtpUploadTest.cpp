@@ -67,6 +67,9 @@ TEST_F(FtpUploadTest, FileArrivesByteIdenticalUnderItsName)
     const TFtpResult result = FtpUploadFile(FFile, Zugang(server.Port()), FShort);
     EXPECT_EQ(result.Status, TFtpStatus::Hochgeladen) << qPrintable(result.Detail);
     EXPECT_EQ(FtpResultMessage(result, QStringLiteral("x")), QStringLiteral("Die HTML-Datei wurde erfolgreich hochgeladen!"));
+    // Without the FTP library the message says why.
+    EXPECT_EQ(FtpResultMessage({TFtpStatus::KeinInternet, QStringLiteral("Bibliothek fehlt")}, QStringLiteral("x")),
+              QStringLiteral("Für das Hochladen ist eine Internet-Verbindung erforderlich!\r\nBibliothek fehlt"));
     EXPECT_EQ(QDir(FRemote.path()).entryList(QDir::Files), QStringList{QStringLiteral("Kalender #1 ü.html")});
     EXPECT_TRUE(ReadAll(FRemote.file(QStringLiteral("Kalender #1 ü.html"))) == AllBytes());
 

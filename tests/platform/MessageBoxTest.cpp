@@ -116,6 +116,12 @@ TEST(Sound, EveryKindPlaysOrStaysSilentWithoutFailing)
     EXPECT_EQ(SystemSoundEventId(3), "dialog-error");
     EXPECT_TRUE(SystemSoundEventId(4).isEmpty());
     SetSoundEnabled(false);
+
+    // The sound library is loaded by the first sound, not linked: a wrong name would leave every
+    // box silent without a word.
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(maps.readAll().contains("libcanberra.so.0"));
 }
 
 TEST(Sound, AResourceIsHandedOverAsAFileInMemoryThatNoFolderHolds)
