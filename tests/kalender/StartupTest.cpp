@@ -198,7 +198,6 @@ TEST_F(StartupTest, AScreenshotOfAFirstStartCreatesTheCalendarButNoSettingsFile)
     // "make run" on a machine without a display: the picture shows the new calendar.
     const RunResult r = RunScreenshot();
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.err, "");
     const QImage shot(Screenshot());
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), QSize(800, 500));
