@@ -43,8 +43,8 @@ sanitize: deps
 	cd $(SANBUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
-# One start of Dizavove (twice: fresh, then on its own files) and `Nudora --list` under valgrind's
-# memcheck, in scratch folders; fails on any error it reports (leaks are not counted).
+# Dizavove twice (a first start ended by SIGTERM, then a screenshot on its files) and `Nudora --list`
+# under valgrind's memcheck, in scratch folders; fails on any error it reports (leaks are not counted).
 memcheck: deps build
 	bash scripts/memcheck.sh $(BUILD)
 

@@ -43,7 +43,8 @@ const std::vector<TCommandMode>& CommandModes();
 struct TCommandLine {
     enum class TMode { Run, Help, Version, Batch, Invalid };
     TMode Mode = TMode::Run;
-    QString ScreenshotFile; // set: run without any window or box, save the main window as PNG, end
+    // Set: run without any window or box, token or settings written; save the main window as PNG, end.
+    QString ScreenshotFile;
     const TCommandMode* Batch = nullptr; // Batch: the chosen mode
     QString BatchValue;                  // Batch: the value of the mode's own option, if it takes one
     QString Error;                       // German text for Invalid

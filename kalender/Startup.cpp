@@ -97,16 +97,23 @@ int RunAgenda(int argc, char** argv, const TCommandLine& cmd)
     return PrintAgendaResult(result);
 }
 
+void FollowMovedDatabase(TProductPaths& paths)
+{
+    // Keep using the last run's database unless the user asks for a new calendar.
+    const QString moved = MovedAwayDatabaseFile(paths);
+    if (!moved.isEmpty()
+        && MessageDlgSound(MovedDatabaseQuestion(moved, paths.DatabaseFile), TMsgDlgType::mtConfirmation, msQuestion,
+                           mbYes | mbNo) != mrYes)
+        paths = WithDatabaseFile(paths, moved);
+}
+
 bool FollowMovedDatabase(TProductPaths& paths, std::unique_ptr<TSingleInstance>& movedInstance)
 {
-    // Keep using the last run's database unless the user asks for a new calendar. It is guarded by
-    // its own token as well.
-    const QString moved = MovedAwayDatabaseFile(paths);
-    if (moved.isEmpty()
-        || MessageDlgSound(MovedDatabaseQuestion(moved, paths.DatabaseFile), TMsgDlgType::mtConfirmation, msQuestion,
-                           mbYes | mbNo) == mrYes)
+    const QString usual = paths.DatabaseFile;
+    FollowMovedDatabase(paths);
+    if (paths.DatabaseFile == usual)
         return true;
-    paths = WithDatabaseFile(paths, moved);
+    // The remembered database is guarded by its own token as well.
     movedInstance = std::make_unique<TSingleInstance>(Title, paths.DatabaseFile);
     return CheckToken(*movedInstance);
 }
@@ -188,14 +195,18 @@ int RunDizavove(int argc, char** argv)
                      [] { QCoreApplication::exit(0); });
 
     // Before any window: one copy at a time per database. Without a trustworthy lock file the
-    // program does not start: the guard must not be off without the user knowing.
+    // program does not start: the guard must not be off without the user knowing. The picture of
+    // the window takes no token: it writes no settings and may be made beside the open program.
     TProductPaths paths = ProductPaths();
-    const TSingleInstance instance(Title, paths.DatabaseFile);
-    if (!CheckToken(instance))
-        return 1;
+    std::unique_ptr<TSingleInstance> instance;
     std::unique_ptr<TSingleInstance> movedInstance;
-    if (!FollowMovedDatabase(paths, movedInstance))
-        return 1;
+    if (cmd.NonInteractive()) {
+        FollowMovedDatabase(paths);
+    } else {
+        instance = std::make_unique<TSingleInstance>(Title, paths.DatabaseFile);
+        if (!CheckToken(*instance) || !FollowMovedDatabase(paths, movedInstance))
+            return 1;
+    }
 
     if (!PrepareStart(QApplication::applicationFilePath(), paths))
         return 1;
@@ -203,6 +214,8 @@ int RunDizavove(int argc, char** argv)
     int exitCode = 0;
     {
         TForm_Kalender form;
+        if (cmd.NonInteractive())
+            form.KeepSettingsFile();
         form.FormCreate();
         form.ShowForm();
         if (cmd.NonInteractive()) {

@@ -25,6 +25,8 @@ class TSingleInstance;
 // "Ja" (a run without a window answers "Nein"), `paths` move to the remembered database, and
 // `movedInstance` takes its token. False after telling the user why this copy must not run.
 bool FollowMovedDatabase(TProductPaths& paths, std::unique_ptr<TSingleInstance>& movedInstance);
+// The same question for a run that takes no token (--screenshot): only `paths` move.
+void FollowMovedDatabase(TProductPaths& paths);
 
 struct TCommandLine;
 // "--agenda": prints the period of a date from the user's files; returns the exit code.

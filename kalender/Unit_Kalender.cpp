@@ -381,7 +381,7 @@ bool TForm_Kalender::FormDestroy()
         return FSettingsSaved;
     FDestroyed = true;
     Timer1->stop();
-    FSettingsSaved = SaveSettings();
+    FSettingsSaved = FKeepSettingsFile || SaveSettings();
     ClearGruppen();
     ListBox_Heute->clear();
     return FSettingsSaved;

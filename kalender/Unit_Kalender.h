@@ -38,9 +38,13 @@ public:
     // Shows the window as the settings left it (normal or maximized), then FormShow.
     void ShowForm();
     void FormShow();
-    // Writes the settings and frees the list objects; runs once, when the window closes.
-    // False when the settings file could not be written (the user has been told).
+    // Writes the settings (unless KeepSettingsFile() was called) and frees the list objects; runs
+    // once, when the window closes. False when the settings file could not be written (the user has
+    // been told).
     bool FormDestroy();
+    // For a run without a window (--screenshot): the settings are read as usual, but the end of the
+    // run leaves the settings file as it was, or absent. The window's own end saves them.
+    void KeepSettingsFile() { FKeepSettingsFile = true; }
 
     void LoadGruppen();
     void ClearGruppen();
@@ -174,6 +178,7 @@ private:
     bool FStartMaximized = false;
     bool FDestroyed = false;
     bool FSettingsSaved = false;
+    bool FKeepSettingsFile = false;
     bool FSettingsUnreadable = false;
     bool FLoadFailed = false;
     bool FSplittersApplied = false;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs one start of Dizavove (a screenshot on the offscreen platform) and `Nudora --list` under
-# valgrind's memcheck; ends with 1 at the first run that reports an error. Leaks are not counted:
-# Qt and the system libraries keep their caches until the process ends.
+# Runs Dizavove (a first start ended as at logout, then a screenshot on the files it left, both on
+# the offscreen platform) and `Nudora --list` under valgrind's memcheck; ends with 1 at the first run
+# that reports an error. Leaks are not counted: Qt and the system libraries keep their caches until
+# the process ends.
 #
 # Every run uses a scratch home, settings and documents folder, so no data of the user is touched.
 # Usage: scripts/memcheck.sh [build folder]   (default: build)
@@ -37,14 +38,47 @@ unset DISPLAY WAYLAND_DISPLAY
 # reports an invalid read in code without a name. The interpreter gives the same results.
 export QT_ENABLE_REGEXP_JIT=0
 
+valgrind_options=(--quiet --error-exitcode=1 --errors-for-leak-kinds=none --track-origins=yes)
 memcheck() {
   echo "== memcheck: $*"
-  valgrind --quiet --error-exitcode=1 --errors-for-leak-kinds=none --track-origins=yes \
-    "$@"
+  valgrind "${valgrind_options[@]}" "$@"
 }
 
-# First start: creates the folders, the database and the settings file.
-memcheck "$dizavove" --screenshot "$scratch/erster-start.png"
+# True while the process holds Dizavove's single-instance token (a lock file of it, locked).
+holds_token() {
+  local fd
+  for fd in /proc/"$1"/fd/*; do
+    case "$(readlink "$fd" 2>/dev/null)" in
+      */"Zelvo Vadazovezivura-"*.lock)
+        grep -q 'FLOCK.*WRITE' "/proc/$1/fdinfo/${fd##*/}" 2>/dev/null && return 0 ;;
+    esac
+  done
+  return 1
+}
+
+# First start, as the user makes it: creates the folders and the database, runs its event loop and
+# ends on SIGTERM as at logout, writing the settings file. (A screenshot writes no settings.)
+echo "== memcheck: $dizavove (beendet mit SIGTERM)"
+valgrind "${valgrind_options[@]}" "$dizavove" &
+pid=$!
+# valgrind starts slowly; the token is taken after the signal handlers are in place.
+deadline=$((SECONDS + 300))
+until holds_token "$pid"; do
+  if ! kill -0 "$pid" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
+    echo "Dizavove ist nicht bis zum Start gekommen" >&2
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" || true
+    exit 1
+  fi
+  sleep 0.2
+done
+kill -TERM "$pid"
+wait "$pid"
+settings="$scratch/config/Zelvo Vadazovezivura/Dizavove.ini"
+if [ ! -f "$settings" ]; then
+  echo "Nicht geschrieben: $settings" >&2
+  exit 1
+fi
 
 # Second start on what the first left, with an appointment today that is due for a reminder, so
 # the month, the today list and the reminder query have something to show. Its texts ("Größe

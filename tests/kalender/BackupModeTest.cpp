@@ -1,6 +1,5 @@
 // "--backup" and "--restore" run the real program with HOME and the XDG folders pointed at a scratch
 // folder.
-#include "platform/SingleInstance.h"
 #include "tests/kalender/ProgramRun.h"
 #include "tests/support/DatabaseDump.h"
 #include "tests/support/TempDir.h"
@@ -8,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,16 +51,6 @@ public:
         QProcess process;
         Start(process, args);
         return FinishRun(process);
-    }
-
-    bool WaitForToken() const
-    {
-        for (int i = 0; i < 200; ++i) {
-            if (!TSingleInstance("Zelvo Vadazovezivura", Database()).Acquired())
-                return true;
-            QThread::msleep(50);
-        }
-        return false;
     }
 
 private:
@@ -131,7 +119,7 @@ TEST_F(BackupModeTest, RestoreIsRefusedWhileTheProgramRunsAndWorksAfterwards)
 
     QProcess running;
     Start(running, {});
-    ASSERT_TRUE(WaitForToken());
+    ASSERT_TRUE(WaitForToken(running));
     // A backup may run beside the program, a restore may not.
     const RunResult backup = Run({"--backup", Root() + "neben"});
     EXPECT_EQ(backup.exitCode, 0) << backup.err.toStdString();

@@ -157,6 +157,47 @@ TEST_F(GruppenListTest, SettingsRestoreTheCheckMarksAndTheEndWritesThemBack)
     EXPECT_EQ(ini.ReadInteger("WINDOW", "Width", 0), FForm->width());
 }
 
+TEST_F(GruppenListTest, AFormThatKeepsTheSettingsFileEndsWithoutWritingIt)
+{
+    struct Row {
+        const char* name;
+        bool fileBefore;
+        bool byClose; // the close box's way, else FormDestroy as the start code calls it
+    } rows[] = {{"existing file, closed", true, true},
+                {"existing file, FormDestroy", true, false},
+                {"no file, closed", false, true},
+                {"no file, FormDestroy", false, false}};
+    const QByteArray own = "[GRUPPEN]\nChecked=10\n[WINDOW]\nWidth=900\n";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(IniFileName);
+        if (row.fileBefore)
+            WriteIni(own);
+        TForm_Kalender form;
+        form.KeepSettingsFile();
+        form.LoadGruppen();
+        form.LoadSettings();
+        form.ToggleGruppe(2);
+        form.show();
+        if (row.byClose)
+            form.close();
+        EXPECT_TRUE(form.FormDestroy());
+        if (row.fileBefore) {
+            QFile f(IniFileName);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), own);
+        } else {
+            EXPECT_FALSE(QFile::exists(IniFileName));
+        }
+        EXPECT_EQ(FMessages, QStringList());
+    }
+    // Without it the same end writes them.
+    FForm->LoadSettings();
+    FForm->show();
+    FForm->close();
+    EXPECT_EQ(TIniFile(IniFileName).ReadString("GRUPPEN", "Checked", ""), "100");
+}
+
 TEST_F(GruppenListTest, WithoutASettingsFileOnlyTheFirstGroupIsChecked)
 {
     FForm->LoadSettings();

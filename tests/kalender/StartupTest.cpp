@@ -7,6 +7,7 @@
 #include "store/SQLiteTable3.h"
 #include "store/Schema.h"
 #include "tests/kalender/ProgramRun.h"
+#include "tests/support/DatabaseDump.h"
 #include "tests/support/TempDir.h"
 
 #include <QDateTime>
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -49,6 +49,8 @@ public:
     QString ConfigFolder() const { return ConfigHome() + "/Zelvo Vadazovezivura/"; }
     QString DataFolder() const { return DocumentsDir() + "/Zelvo Vadazovezivura/"; }
     QString Screenshot() const { return FDir.path() + "Bild schirm ä.png"; }
+    QString IniFile() const { return ConfigFolder() + "Dizavove.ini"; }
+    QString Database() const { return DataFolder() + "Dizavove.dbs"; }
 
     QProcessEnvironment Environment() const
     {
@@ -61,9 +63,10 @@ public:
         return env;
     }
 
-    void Start(QProcess& process, const QStringList& args) const
+    void Start(QProcess& process, const QStringList& args) const { Start(process, args, Environment()); }
+    static void Start(QProcess& process, const QStringList& args, const QProcessEnvironment& env)
     {
-        process.setProcessEnvironment(Environment());
+        process.setProcessEnvironment(env);
         process.start(QStringLiteral(DIZAVOVE_BINARY), args);
         ASSERT_TRUE(process.waitForStarted(10000));
     }
@@ -75,18 +78,31 @@ public:
         return FinishRun(process);
     }
 
-    // Waits until a started copy holds the single-instance token (and so has its signal handlers).
-    bool WaitForToken() const
+    RunResult RunScreenshot() const { return Run({"--screenshot", Screenshot()}); }
+
+    // A started program ended as at logout, once it holds its token: the orderly end of a normal
+    // run, which writes the settings.
+    static RunResult EndBySigterm(QProcess& process)
     {
-        for (int i = 0; i < 200; ++i) {
-            if (!TSingleInstance("Zelvo Vadazovezivura", DataFolder() + "Dizavove.dbs").Acquired())
-                return true;
-            QThread::msleep(50);
+        if (!WaitForToken(process)) {
+            ADD_FAILURE() << "Dizavove did not take its token: "
+                          << process.readAllStandardError().toStdString();
+            process.kill();
+            process.waitForFinished();
+            return {};
         }
-        return false;
+        EXPECT_EQ(::kill(pid_t(process.processId()), SIGTERM), 0);
+        return FinishRun(process);
     }
 
-    RunResult RunScreenshot() const { return Run({"--screenshot", Screenshot()}); }
+    // A normal start (no option, on the offscreen platform) ended by SIGTERM.
+    RunResult RunAndEnd() const { return RunAndEnd(Environment()); }
+    static RunResult RunAndEnd(const QProcessEnvironment& env)
+    {
+        QProcess process;
+        Start(process, {}, env);
+        return EndBySigterm(process);
+    }
 
     // Every file below the scratch folder with its contents, to show that none changed. (Folders the
     // start created before it failed may be new.)
@@ -123,15 +139,24 @@ protected:
 };
 } // namespace
 
+// Mode bits of a path, without following a symbolic link.
+static unsigned ModeOf(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_mode & 07777;
+}
+
 TEST_F(StartupTest, FirstStartCreatesFoldersDatabaseDefaultGroupAndAtTheEndTheSettings)
 {
-    const RunResult r = RunScreenshot();
+    const RunResult r = RunAndEnd();
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(QDir(ConfigFolder()).exists());
     EXPECT_TRUE(QDir(DataFolder()).exists());
 
     {
-        TSQLiteDatabase db(DataFolder() + "Dizavove.dbs");
+        TSQLiteDatabase db(Database());
         TSQLiteTable groups = db.GetTable("SELECT Gruppe_ID,Bezeichnung FROM tab_gruppen");
         ASSERT_EQ(groups.Count(), 1);
         EXPECT_EQ(groups.FieldAsString("Gruppe_ID"), "GR00000001");
@@ -144,90 +169,176 @@ TEST_F(StartupTest, FirstStartCreatesFoldersDatabaseDefaultGroupAndAtTheEndTheSe
         EXPECT_TRUE(names.contains("GanzTag"));
     }
 
-    const TIniFile ini(ConfigFolder() + "Dizavove.ini");
+    const TIniFile ini(IniFile());
     EXPECT_EQ(ini.ReadString("GRUPPEN", "Checked", ""), "1");
     EXPECT_EQ(ini.ReadInteger("WINDOW", "Width", 0), 800);
     EXPECT_EQ(ini.ReadInteger("WINDOW", "Height", 0), 500);
     EXPECT_EQ(ini.ReadString("HTML", "Title", ""), "Zelvo Vadazovezivura");
     EXPECT_EQ(ini.ReadString("SPLITTER", "Dizavove", ""), "180");
-
-    const QImage shot(Screenshot());
-    ASSERT_FALSE(shot.isNull());
-    EXPECT_EQ(shot.size(), QSize(800, 500));
+    EXPECT_EQ(ini.ReadString("CONFIG", "Database", ""), Database());
 
     // A second start reuses everything: still one group, the check marks kept.
     {
-        TIniFile edit(ConfigFolder() + "Dizavove.ini");
+        TIniFile edit(IniFile());
         edit.WriteString("GRUPPEN", "Checked", "0");
         edit.WriteString("FTP", "Host", "\x01\x02");
         ASSERT_TRUE(edit.Save());
     }
-    const RunResult again = RunScreenshot();
+    const RunResult again = RunAndEnd();
     ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
-    TSQLiteDatabase db(DataFolder() + "Dizavove.dbs");
+    TSQLiteDatabase db(Database());
     EXPECT_EQ(db.GetTable("SELECT * FROM tab_gruppen").Count(), 1);
-    const TIniFile ini2(ConfigFolder() + "Dizavove.ini");
+    const TIniFile ini2(IniFile());
     EXPECT_EQ(ini2.ReadString("GRUPPEN", "Checked", ""), "0");
     EXPECT_EQ(ini2.ReadString("FTP", "Host", ""), "\x01\x02");
 }
 
-// Mode bits of a path, without following a symbolic link.
-static unsigned ModeOf(const QString& path)
+TEST_F(StartupTest, AScreenshotOfAFirstStartCreatesTheCalendarButNoSettingsFile)
 {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return 0;
-    return st.st_mode & 07777;
+    // "make run" on a machine without a display: the picture shows the new calendar.
+    const RunResult r = RunScreenshot();
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QImage shot(Screenshot());
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.size(), QSize(800, 500));
+    TSQLiteDatabase db(Database());
+    TSQLiteTable groups = db.GetTable("SELECT Gruppe_ID FROM tab_gruppen");
+    ASSERT_EQ(groups.Count(), 1);
+    EXPECT_EQ(groups.FieldAsString("Gruppe_ID"), "GR00000001");
+    EXPECT_TRUE(QDir(ConfigFolder()).exists());
+    EXPECT_FALSE(QFile::exists(IniFile()));
+    EXPECT_EQ(QDir(ConfigFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST_F(StartupTest, AScreenshotShowsTheUsersSettingsAndLeavesTheirFileUnchanged)
+{
+    ASSERT_EQ(RunAndEnd().exitCode, 0);
+    {
+        TIniFile edit(IniFile());
+        edit.WriteInteger("WINDOW", "Width", 720);
+        edit.WriteInteger("WINDOW", "Height", 540);
+        edit.WriteString("GRUPPEN", "Checked", "0");
+        ASSERT_TRUE(edit.Save());
+    }
+    // Bytes a save would not give back as they are: a comment, an unknown key, CR LF.
+    QByteArray own = FileBytes(IniFile());
+    own.replace("\n", "\r\n");
+    own.prepend("; von Hand\r\n");
+    own.append("[EIGENES]\r\nNotiz=nur meins\r\n");
+    WriteFile(IniFile(), own);
+    ASSERT_EQ(::chmod(QFile::encodeName(IniFile()).constData(), 0640), 0);
+    const QDateTime modified = QFileInfo(IniFile()).lastModified();
+
+    const RunResult r = RunScreenshot();
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QImage shot(Screenshot());
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.size(), QSize(720, 540));
+    EXPECT_EQ(FileBytes(IniFile()), own);
+    EXPECT_EQ(QFileInfo(IniFile()).lastModified(), modified);
+    EXPECT_EQ(ModeOf(IniFile()), 0640u);
+    EXPECT_EQ(QDir(ConfigFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"Dizavove.ini"}));
+}
+
+TEST_F(StartupTest, AScreenshotIsMadeWhileTheProgramRunsAndTakesNoToken)
+{
+    QProcess first;
+    Start(first, {});
+    ASSERT_TRUE(WaitForToken(first));
+
+    const RunResult r = RunScreenshot();
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("bereits gestartet")) << r.err.toStdString();
+    const QImage shot(Screenshot());
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.size(), QSize(800, 500));
+    EXPECT_FALSE(QFile::exists(IniFile())); // the running copy writes it at its end
+    EXPECT_TRUE(HoldsToken(first));
+
+    const RunResult end = EndBySigterm(first);
+    EXPECT_EQ(end.exitCode, 0) << end.err.toStdString();
+    EXPECT_EQ(TIniFile(IniFile()).ReadInteger("WINDOW", "Width", 0), 800);
 }
 
 TEST_F(StartupTest, NewFilesArePrivateInPrivateFoldersAndExistingOnesKeepTheirMode)
 {
-    const RunResult r = RunScreenshot();
-    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    for (const QString& folder : {ConfigHome(), ConfigFolder(), DocumentsDir(), DataFolder()}) {
-        SCOPED_TRACE(folder.toStdString());
-        EXPECT_EQ(ModeOf(folder), 0700u);
+    struct Row {
+        const char* name;
+        bool picture; // --screenshot, else a normal run ended by SIGTERM
+    } rows[] = {{"normal run", false}, {"screenshot", true}};
+    const auto run = [this](bool picture) { return picture ? RunScreenshot() : RunAndEnd(); };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(QDir(ConfigHome()).removeRecursively());
+        ASSERT_TRUE(QDir(DocumentsDir()).removeRecursively());
+        const RunResult r = run(row.picture);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        for (const QString& folder : {ConfigHome(), ConfigFolder(), DocumentsDir(), DataFolder()}) {
+            SCOPED_TRACE(folder.toStdString());
+            EXPECT_EQ(ModeOf(folder), 0700u);
+        }
+        EXPECT_EQ(ModeOf(Database()), 0600u);
+        if (row.picture) {
+            EXPECT_FALSE(QFile::exists(IniFile()));
+        } else {
+            EXPECT_EQ(ModeOf(IniFile()), 0600u);
+        }
     }
-    EXPECT_EQ(ModeOf(DataFolder() + "Dizavove.dbs"), 0600u);
-    EXPECT_EQ(ModeOf(ConfigFolder() + "Dizavove.ini"), 0600u);
 
-    // Modes the user chose are left alone.
+    // Modes the user chose are left alone, by either run; only the normal run rewrites the settings.
+    ASSERT_EQ(RunAndEnd().exitCode, 0);
     ASSERT_EQ(::chmod(QFile::encodeName(DataFolder()).constData(), 0755), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(DataFolder() + "Dizavove.dbs").constData(), 0640), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(ConfigFolder() + "Dizavove.ini").constData(), 0644), 0);
-    const RunResult again = RunScreenshot();
-    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
-    EXPECT_EQ(ModeOf(DataFolder()), 0755u);
-    EXPECT_EQ(ModeOf(DataFolder() + "Dizavove.dbs"), 0640u);
-    EXPECT_EQ(ModeOf(ConfigFolder() + "Dizavove.ini"), 0644u);
+    ASSERT_EQ(::chmod(QFile::encodeName(Database()).constData(), 0640), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(IniFile()).constData(), 0644), 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const RunResult again = run(row.picture);
+        ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+        EXPECT_EQ(ModeOf(DataFolder()), 0755u);
+        EXPECT_EQ(ModeOf(Database()), 0640u);
+        EXPECT_EQ(ModeOf(IniFile()), 0644u);
+    }
 }
 
 TEST_F(StartupTest, ASettingsFileThatCannotBeReadSurvivesARunUnchanged)
 {
-    // Root reads every file; the run then goes as an ordinary user, for whom write-only means it.
+    // Root reads every file; the runs then go as an ordinary user, for whom write-only means it.
     const bool asNobody = ::getuid() == 0;
     ASSERT_TRUE(QDir().mkpath(ConfigFolder()));
     const QByteArray own = "[CONFIG]\nRegion=9\n[EIGENES]\nNotiz=nur meins\n";
-    WriteFile(ConfigFolder() + "Dizavove.ini", own);
-    ASSERT_EQ(::chmod(QFile::encodeName(ConfigFolder() + "Dizavove.ini").constData(), 0200), 0);
-    QProcess process;
+    WriteFile(IniFile(), own);
+    ASSERT_EQ(::chmod(QFile::encodeName(IniFile()).constData(), 0200), 0);
     if (asNobody) {
         ASSERT_EQ(std::system(("chown -R 65534:65534 '" + FDir.path().toStdString() + "'").c_str()), 0);
-        process.setChildProcessModifier([] {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
-                ::_exit(99);
-        });
     }
-    Start(process, {"--screenshot", Screenshot()});
-    const RunResult r = FinishRun(process);
-    if (asNobody)
-        QFile::remove(TSingleInstance::LockFileFor("Zelvo Vadazovezivura", DataFolder() + "Dizavove.dbs"));
+    const auto prepare = [asNobody](QProcess& process) {
+        if (asNobody)
+            process.setChildProcessModifier([] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(99);
+            });
+    };
+
+    // The picture tells on standard error; the normal run shows its box, and its end (at logout,
+    // which also closes that box) must not overwrite the file either.
+    QProcess picture;
+    prepare(picture);
+    Start(picture, {"--screenshot", Screenshot()});
+    const RunResult r = FinishRun(picture);
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.err.count("konnte nicht gelesen werden"), 1) << r.err.toStdString();
-    QFile f(ConfigFolder() + "Dizavove.ini");
+
+    QProcess normal;
+    prepare(normal);
+    Start(normal, {});
+    const RunResult ended = EndBySigterm(normal);
+    EXPECT_EQ(ended.exitCode, 0) << ended.err.toStdString();
+
+    QFile f(IniFile());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)); // as root, or after making it readable
     EXPECT_EQ(f.readAll(), own);
-    EXPECT_EQ(ModeOf(ConfigFolder() + "Dizavove.ini"), 0200u);
+    EXPECT_EQ(ModeOf(IniFile()), 0200u);
 }
 
 TEST_F(StartupTest, AScreenshotOfACalendarThatFailedToLoadEndsWithExitCode1)
@@ -256,10 +367,11 @@ TEST_F(StartupTest, AScreenshotOfACalendarThatFailedToLoadEndsWithExitCode1)
 
 TEST_F(StartupTest, ARenamedDocumentsFolderKeepsTheDatabaseOfTheLastRun)
 {
-    const RunResult first = RunScreenshot();
+    const RunResult first = RunAndEnd();
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
-    const QString oldDatabase = DataFolder() + "Dizavove.dbs";
-    EXPECT_EQ(TIniFile(ConfigFolder() + "Dizavove.ini").ReadString("CONFIG", "Database", ""), oldDatabase);
+    const QString oldDatabase = Database();
+    EXPECT_EQ(TIniFile(IniFile()).ReadString("CONFIG", "Database", ""), oldDatabase);
+    const QByteArray settings = FileBytes(IniFile());
     {
         TSQLiteDatabase db(oldDatabase);
         db.ExecSQL("INSERT INTO tab_gruppen (Gruppe_ID,Bezeichnung,Symbol) VALUES ('GR00000002','Arbeit',0)");
@@ -270,18 +382,26 @@ TEST_F(StartupTest, ARenamedDocumentsFolderKeepsTheDatabaseOfTheLastRun)
     QProcessEnvironment env = Environment();
     env.insert("XDG_DOCUMENTS_DIR", renamed);
     const QString newDatabase = renamed + "/Zelvo Vadazovezivura/Dizavove.dbs";
-    QProcess second;
-    second.setProcessEnvironment(env);
-    second.start(QStringLiteral(DIZAVOVE_BINARY), {"--screenshot", Screenshot()});
-    ASSERT_TRUE(second.waitForStarted(10000));
-    const RunResult r = FinishRun(second);
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("Ihr Dokumente-Ordner hat sich geändert")) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(oldDatabase)) << r.err.toStdString();
+    {
+        // The picture takes neither the usual database's token nor the remembered one's.
+        const TSingleInstance usualToken(KalenderTitle, newDatabase);
+        const TSingleInstance rememberedToken(KalenderTitle, oldDatabase);
+        ASSERT_TRUE(usualToken.Acquired());
+        ASSERT_TRUE(rememberedToken.Acquired());
+        QProcess second;
+        Start(second, {"--screenshot", Screenshot()}, env);
+        const RunResult r = FinishRun(second);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("Ihr Dokumente-Ordner hat sich geändert")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(oldDatabase)) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains("bereits gestartet")) << r.err.toStdString();
+    }
     EXPECT_FALSE(QFileInfo::exists(newDatabase)); // no new, empty calendar
-    EXPECT_EQ(TIniFile(ConfigFolder() + "Dizavove.ini").ReadString("CONFIG", "Database", ""), oldDatabase);
+    EXPECT_EQ(FileBytes(IniFile()), settings);
     TSQLiteDatabase db(oldDatabase);
     EXPECT_EQ(db.GetTable("SELECT * FROM tab_gruppen").Count(), 2);
+    EXPECT_FALSE(QImage(Screenshot()).isNull());
+    QFile::remove(TSingleInstance::LockFileFor(KalenderTitle, newDatabase));
 
     // The readers follow the same database.
     QProcess agenda;
@@ -384,30 +504,44 @@ INSTANTIATE_TEST_SUITE_P(
                   "liegt keine gewöhnliche Datei"}),
     [](const ::testing::TestParamInfo<FatalCase>& info) { return std::string(info.param.name); });
 
+// The second copy is "--restore", which takes the token like a normal start: a normal start that
+// is refused tells so in a box, which nobody can read or close on the offscreen platform.
 TEST_F(StartupTest, ASecondCopyIsRefusedWhileTheFirstRunsAndAllowedAfterItWasKilled)
 {
     QProcess first;
     Start(first, {});
-    ASSERT_TRUE(WaitForToken());
+    ASSERT_TRUE(WaitForToken(first));
+    const QString backup = FDir.path() + "Siche rung";
+    ASSERT_EQ(Run({"--backup", backup}).exitCode, 0);
 
-    const RunResult second = RunScreenshot();
+    const QByteArray bytes = FileBytes(Database());
+    const RunResult second = Run({"--restore", backup});
     EXPECT_EQ(second.exitCode, 1);
+    EXPECT_EQ(second.out, "");
     EXPECT_TRUE(second.err.contains("Zelvo Vadazovezivura wurde bereits gestartet!")) << second.err.toStdString();
-    EXPECT_FALSE(QFile::exists(Screenshot()));
+    EXPECT_EQ(FileBytes(Database()), bytes);
     EXPECT_EQ(first.state(), QProcess::Running); // the first copy is left alone
+    EXPECT_TRUE(HoldsToken(first));
 
+    // A killed copy leaves no token behind: a new start takes it.
     first.kill();
     first.waitForFinished(10000);
-    const RunResult third = RunScreenshot();
-    EXPECT_EQ(third.exitCode, 0) << third.err.toStdString();
-    EXPECT_TRUE(QFile::exists(Screenshot()));
+    QProcess third;
+    Start(third, {});
+    const RunResult ended = EndBySigterm(third);
+    EXPECT_EQ(ended.exitCode, 0) << ended.err.toStdString();
+    const RunResult restored = Run({"--restore", backup});
+    EXPECT_EQ(restored.exitCode, 0) << restored.err.toStdString();
+    EXPECT_EQ(restored.out, Database() + "\n");
 }
 
 TEST_F(StartupTest, ASecondCopyWithAnotherRuntimeFolderOnTheSameDatabaseIsRefused)
 {
     QProcess first;
     Start(first, {});
-    ASSERT_TRUE(WaitForToken());
+    ASSERT_TRUE(WaitForToken(first));
+    const QString backup = FDir.path() + "Siche rung";
+    ASSERT_EQ(Run({"--backup", backup}).exitCode, 0);
 
     const QString otherRuntime = FDir.path() + "anderer Lauf";
     QDir().mkpath(otherRuntime);
@@ -415,14 +549,14 @@ TEST_F(StartupTest, ASecondCopyWithAnotherRuntimeFolderOnTheSameDatabaseIsRefuse
     QProcessEnvironment env = Environment();
     env.insert("XDG_RUNTIME_DIR", otherRuntime);
     env.insert("TMPDIR", otherRuntime);
+    const QByteArray bytes = FileBytes(Database());
     QProcess second;
-    second.setProcessEnvironment(env);
-    second.start(QStringLiteral(DIZAVOVE_BINARY), {"--screenshot", Screenshot()});
-    ASSERT_TRUE(second.waitForStarted(10000));
+    Start(second, {"--restore", backup}, env);
     const RunResult r = FinishRun(second);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains("Zelvo Vadazovezivura wurde bereits gestartet!")) << r.err.toStdString();
-    EXPECT_FALSE(QFile::exists(Screenshot()));
+    EXPECT_EQ(FileBytes(Database()), bytes);
+    EXPECT_TRUE(HoldsToken(first));
     first.kill();
     first.waitForFinished(10000);
 }
@@ -436,23 +570,25 @@ TEST_F(StartupTest, TermIntAndHupEndTheRunOrderlyWithTheSettingsWrittenAndANewSt
                 {"SIGHUP as the terminal closes", SIGHUP}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        QFile::remove(ConfigFolder() + "Dizavove.ini");
-        QFile::remove(Screenshot());
+        QFile::remove(IniFile());
         QProcess first;
         Start(first, {});
-        ASSERT_TRUE(WaitForToken());
+        ASSERT_TRUE(WaitForToken(first));
         ASSERT_EQ(::kill(pid_t(first.processId()), row.signalNumber), 0);
         ASSERT_TRUE(first.waitForFinished(30000));
         EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
 
-        const TIniFile ini(ConfigFolder() + "Dizavove.ini");
+        const TIniFile ini(IniFile());
         EXPECT_EQ(ini.ReadInteger("WINDOW", "Width", 0), 800);
         EXPECT_EQ(ini.ReadString("GRUPPEN", "Checked", ""), "1");
 
-        const RunResult next = RunScreenshot();
-        EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
-        EXPECT_TRUE(QFile::exists(Screenshot()));
+        // The next start takes the token the ended one gave back, and works on the files it left.
+        QProcess next;
+        Start(next, {});
+        const RunResult ended = EndBySigterm(next);
+        EXPECT_EQ(ended.exitCode, 0) << ended.err.toStdString();
+        EXPECT_EQ(TIniFile(IniFile()).ReadString("GRUPPEN", "Checked", ""), "1");
     }
 }
 
@@ -461,6 +597,7 @@ TEST_F(StartupTest, HelpAndVersionNeedNoDisplayAndTouchNothing)
     const RunResult help = Run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("--screenshot"));
+    EXPECT_TRUE(help.out.simplified().contains("schreibt aber keine Einstellungen")) << help.out.toStdString();
     const RunResult version = Run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.startsWith("Dizavove"));
