@@ -372,6 +372,8 @@ void InProcess(const TBenchHome& home, int repetitions)
                                e.Erinnerung, e.Status);
         }, &series);
         kalender.UpdateTermine();
+        // The old cells go as they do in the running program, with the next turn of its event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         entries = kalender.Termine().size();
     };
     std::size_t rows = 0;
@@ -385,6 +387,14 @@ void InProcess(const TBenchHome& home, int repetitions)
         LoadKalenderEntries(db, range.First, range.Last, kGroups, kRegion, [&](const TermKal::TTerminData&) { ++n; },
                             &series);
     });
+    // After a change the first reading goes through the query, the second reads the series.
+    const TInFigure secondRead = MedianMs(repetitions, [&] {
+        TSeriesCache fresh;
+        std::size_t n = 0;
+        for (int reading = 0; reading < 2; ++reading)
+            LoadKalenderEntries(db, range.First, range.Last, kGroups, kRegion,
+                                [&](const TermKal::TTerminData&) { ++n; }, &fresh);
+    });
     const TInFigure month = MedianMs(repetitions, reload);
     TTerminItems items;
     const TInFigure heute = MedianMs(repetitions, [&] { LoadHeuteTermine(db, items, kAgendaDay, kRegion, kGroups); });
@@ -392,6 +402,7 @@ void InProcess(const TBenchHome& home, int repetitions)
     PrintIn(home, "Monat: Abfrage + Auffaltung", query);
     PrintIn(home, "Monat: Abfrage + Auffaltung, Serien im Speicher", cached,
             QStringLiteral("Serien %1-mal gelesen").arg(series.Fills()));
+    PrintIn(home, "Monat nach einer Änderung: zweimal, das zweite Mal mit Lesen der Serien", secondRead);
     PrintIn(home, "Monat neu laden mit Tageszellen", month, QStringLiteral("%1 Einträge").arg(entries));
     PrintIn(home, "Heute-Liste", heute, QStringLiteral("%1 Einträge").arg(items.size()));
 }

@@ -63,13 +63,15 @@ QString LoadKalenderEntries(TSQLiteDatabase& db, const QDate& From, const QDate&
         ForEachEntry(row, From, To, Region, [&](const QDate&, int) { found = true; });
         return found;
     };
-    const std::vector<TTerminRow> rows =
-        (series ? series->RangeRows(db, From, To, GroupIDs, needed) : TryQueryRangeRows(db, From, To, GroupIDs, needed))
-            .value_or(std::vector<TTerminRow>());
     QHash<QString, QTime> times;
-    for (const TTerminRow& row : rows) {
-        if (isFaulty(row.Zeit))
-            return row.Termin_ID;
+    QString faultyID;
+    const auto entries = [&](const TTerminRow& row) {
+        if (!faultyID.isEmpty())
+            return;
+        if (isFaulty(row.Zeit)) {
+            faultyID = row.Termin_ID;
+            return;
+        }
         // All entries of a row share everything but the day.
         auto time = times.constFind(row.Zeit);
         if (time == times.constEnd())
@@ -80,8 +82,17 @@ QString LoadKalenderEntries(TSQLiteDatabase& db, const QDate& From, const QDate&
             entry.Intervall = intervall != 0;
             add(entry);
         });
+    };
+    if (series) {
+        // The kept series are read already: every row comes as it is, and one without an entry in
+        // the period adds nothing.
+        series->ForEachRangeRow(db, From, To, GroupIDs, entries);
+    } else {
+        const std::optional<std::vector<TTerminRow>> rows = TryQueryRangeRows(db, From, To, GroupIDs, needed);
+        for (const TTerminRow& row : rows.value_or(std::vector<TTerminRow>()))
+            entries(row);
     }
-    return QString();
+    return faultyID;
 }
 
 std::vector<TGruppeRow> QueryGruppen(TSQLiteDatabase& db)

@@ -99,7 +99,9 @@ TRangeQuery BuildSeriesRowsQuery(const std::optional<QStringList>& GroupIDs, boo
     else
         lines << QStringLiteral("SELECT rowid, Zeit AS Zeit_, Datum AS Datum_, EndDatum AS EndDatum_,")
               << QStringLiteral("(date(EndDatum, '+0 days') IS NOT EndDatum) AS OhneEnde_, * FROM tab_termine");
-    lines << QStringLiteral("WHERE (Intervall BETWEEN 1 AND 8)");
+    // Read in one pass over the table rather than row by row through the index: a tenth of the rows
+    // or more are series. The count comes from the index alone.
+    lines << (countOnly ? QStringLiteral("WHERE (Intervall BETWEEN 1 AND 8)") : QStringLiteral("WHERE (+Intervall BETWEEN 1 AND 8)"));
     AppendGroupClause(lines, query.Params, GroupIDs);
     query.SQL = JoinSQLLines(lines);
     return query;

@@ -8,18 +8,30 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <array>
+#include <numeric>
 
 namespace {
 
-// Short values repeat in nearly every row (flags, colours, times): one shared copy each.
+// Short values repeat in nearly every row (flags, codes, colours, times, groups): one shared copy
+// each. Dates are left alone: nearly every row has its own.
 class TInterner {
 public:
     void Share(TTerminRow& row)
     {
-        for (QString* field : {&row.Gruppe_ID, &row.Zeit, &row.GanzTag, &row.Intervall, &row.Wochentage,
-                               &row.Holidays, &row.EndDatum, &row.Fest, &row.Status, &row.Farbe,
-                               &row.Erinnerung, &row.Tage, &row.Datum}) {
-            if (field->isEmpty() || field->size() > 12)
+        for (QString* field : {&row.GanzTag, &row.Intervall, &row.Holidays, &row.Fest, &row.Status, &row.Erinnerung,
+                               &row.Tage, &row.Wochentage, &row.Zeit, &row.Gruppe_ID, &row.Farbe}) {
+            if (field->isEmpty())
+                continue;
+            const char16_t first = field->front().unicode();
+            if (field->size() == 1 && first < 128) {
+                QString& known = FSingle[first];
+                if (known.isNull())
+                    known = *field;
+                *field = known;
+                continue;
+            }
+            if (field->size() > 12)
                 continue;
             auto known = FTexts.constFind(*field);
             if (known == FTexts.constEnd())
@@ -29,6 +41,7 @@ public:
     }
 
 private:
+    std::array<QString, 128> FSingle;
     QHash<QString, QString> FTexts;
 };
 
@@ -87,26 +100,51 @@ void TSeriesCache::Fill(TSQLiteDatabase& db, const std::optional<QStringList>& G
         FSeries.clear();
         throw;
     }
-    // Kept in the order of the result, so a month only merges its dated rows into them.
-    std::sort(FSeries.begin(), FSeries.end(), [](const TSerie& a, const TSerie& b) {
-        const int c = CompareStoredValues(a.Zeit, b.Zeit);
-        return c != 0 ? c < 0 : a.RowID < b.RowID;
+    // Kept in the order of the result, so a month only merges its dated rows into them. Sorted by
+    // position: moving whole rows about costs more than comparing them.
+    std::vector<std::size_t> order(FSeries.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        const int c = CompareStoredValues(FSeries[a].Zeit, FSeries[b].Zeit);
+        return c != 0 ? c < 0 : FSeries[a].RowID < FSeries[b].RowID;
     });
+    std::vector<TSerie> sorted;
+    sorted.reserve(FSeries.size());
+    for (std::size_t i : order)
+        sorted.push_back(std::move(FSeries[i]));
+    FSeries = std::move(sorted);
 }
 
-std::optional<std::vector<TTerminRow>> TSeriesCache::RangeRows(TSQLiteDatabase& db, const QDate& From,
-                                                               const QDate& To,
-                                                               const std::optional<QStringList>& GroupIDs,
-                                                               const TTerminRowFilter& keep)
+bool TSeriesCache::ForEachRangeRow(TSQLiteDatabase& db, const QDate& From, const QDate& To,
+                                   const std::optional<QStringList>& GroupIDs,
+                                   const std::function<void(const TTerminRow&)>& onRow)
 {
+    auto throughQuery = [&] {
+        const std::optional<std::vector<TTerminRow>> rows = TryQueryRangeRows(db, From, To, GroupIDs);
+        for (const TTerminRow& row : rows.value_or(std::vector<TTerminRow>()))
+            onRow(row);
+        return rows.has_value();
+    };
     if (!db.TableExists(QStringLiteral("tab_termine")) || !HasTerminIndexes(db)) {
         FValid = false;
         FSeries.clear();
-        return TryQueryRangeRows(db, From, To, GroupIDs, keep);
+        return throughQuery();
     }
     // Read before the series: a change made while they are read shows as a new version next time.
     const TSQLiteDatabase::TDataVersion version = db.DataVersion();
     if (!FValid || !(version == FVersion) || GroupIDs != FGroupIDs) {
+        // Reading every series costs a few months' reading: right after a change (a saved
+        // appointment, the first paint) the month is read as before, and the series are kept once
+        // the file stayed as it is until the next reading (a step to another month).
+        if (!FSeen || !(version == FSeenVersion) || GroupIDs != FSeenGroupIDs) {
+            FValid = false;
+            FSeries.clear();
+            FSeries.shrink_to_fit();
+            FSeen = true;
+            FSeenVersion = version;
+            FSeenGroupIDs = GroupIDs;
+            return throughQuery();
+        }
         FValid = false;
         Fill(db, GroupIDs);
         FVersion = version;
@@ -114,7 +152,7 @@ std::optional<std::vector<TTerminRow>> TSeriesCache::RangeRows(TSQLiteDatabase& 
         FValid = true;
     }
     if (FTooMany)
-        return TryQueryRangeRows(db, From, To, GroupIDs, keep);
+        return throughQuery();
 
     // The rows dated inside the range, from the file; they include the series dated there.
     std::vector<TSerie> dated;
@@ -149,12 +187,22 @@ std::optional<std::vector<TTerminRow>> TSeriesCache::RangeRows(TSQLiteDatabase& 
     std::sort(inside.begin(), inside.end(), Before<TCandidate>);
     std::vector<TCandidate> candidates(running.size() + inside.size());
     std::merge(running.begin(), running.end(), inside.begin(), inside.end(), candidates.begin(), Before<TCandidate>);
+    for (const TCandidate& c : candidates)
+        onRow(*c.Row);
+    return true;
+}
 
+std::optional<std::vector<TTerminRow>> TSeriesCache::RangeRows(TSQLiteDatabase& db, const QDate& From,
+                                                               const QDate& To,
+                                                               const std::optional<QStringList>& GroupIDs,
+                                                               const TTerminRowFilter& keep)
+{
     std::vector<TTerminRow> rows;
-    rows.reserve(candidates.size());
-    for (const TCandidate& c : candidates) {
-        if (!keep || keep(*c.Row))
-            rows.push_back(*c.Row);
-    }
+    const bool table = ForEachRangeRow(db, From, To, GroupIDs, [&](const TTerminRow& row) {
+        if (!keep || keep(row))
+            rows.push_back(row);
+    });
+    if (!table)
+        return std::nullopt;
     return rows;
 }

@@ -4,12 +4,14 @@
 // most of a reload; with them in memory a month reads only the rows dated inside it.
 // What it returns is exactly what the range query returns, row for row and in the same order. Any
 // change to the file (through this connection or another one, or another connection altogether)
-// or to the groups reads the series again.
+// or to the groups drops them; the first reading after it goes through the range query, the second
+// reads the series again.
 #include "rules/TerminRow.h"
 #include "store/SQLiteDatabase.h"
 
 #include <QDate>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +26,11 @@ public:
     std::optional<std::vector<TTerminRow>> RangeRows(TSQLiteDatabase& db, const QDate& From, const QDate& To,
                                                      const std::optional<QStringList>& GroupIDs,
                                                      const TTerminRowFilter& keep = {});
+    // The same rows handed to `onRow` one by one, without copying them; false when tab_termine is
+    // missing. A row is valid only inside the call.
+    bool ForEachRangeRow(TSQLiteDatabase& db, const QDate& From, const QDate& To,
+                         const std::optional<QStringList>& GroupIDs,
+                         const std::function<void(const TTerminRow&)>& onRow);
 
     // How often the series were read (or counted, when too many) from the file.
     int Fills() const { return FFills; }
@@ -44,6 +51,10 @@ private:
 
     std::size_t FMaxSeries;
     bool FValid = false;
+    // The version and groups of the last reading, to tell a second reading of an unchanged file.
+    bool FSeen = false;
+    TSQLiteDatabase::TDataVersion FSeenVersion;
+    std::optional<QStringList> FSeenGroupIDs;
     bool FTooMany = false;
     TSQLiteDatabase::TDataVersion FVersion;
     std::optional<QStringList> FGroupIDs;

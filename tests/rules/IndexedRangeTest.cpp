@@ -144,10 +144,17 @@ TEST_F(IndexedRange, KeptSeriesFollowEveryChange)
     TSeriesCache cache;
     const QDate june(2024, 5, 27);
     const std::optional<QStringList> all;
+    // Right after a change the month is read through the range query; the next reading keeps the
+    // series again.
     auto same = [&](const char* what) {
         SCOPED_TRACE(what);
-        for (QDate from : {june, june.addDays(35), june.addDays(-35)})
-            ExpectSameAsPlain(cache, db, db, from, 41, all);
+        const int before = cache.Fills();
+        ExpectSameAsPlain(cache, db, db, june, 41, all);
+        EXPECT_EQ(cache.Fills(), before);
+        ExpectSameAsPlain(cache, db, db, june.addDays(35), 41, all);
+        EXPECT_EQ(cache.Fills(), before + 1);
+        ExpectSameAsPlain(cache, db, db, june.addDays(-35), 41, all);
+        EXPECT_EQ(cache.Fills(), before + 1);
     };
     same("first reading");
     ASSERT_EQ(cache.Fills(), 1);
@@ -166,8 +173,9 @@ TEST_F(IndexedRange, KeptSeriesFollowEveryChange)
     same("written by another connection");
     const int fills = cache.Fills();
     EXPECT_GE(fills, 4);
-    same("nothing changed since");
-    EXPECT_EQ(cache.Fills(), fills);
+    for (QDate from : {june, june.addDays(35), june.addDays(-35)})
+        ExpectSameAsPlain(cache, db, db, from, 41, all);
+    EXPECT_EQ(cache.Fills(), fills) << "nothing changed since";
 
     // The groups are part of what is kept.
     const auto one = cache.RangeRows(db, june, june.addDays(41), QStringList{QStringLiteral("GR00000002")});
