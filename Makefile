@@ -40,7 +40,7 @@ SANBUILD ?= build-sanitize
 sanitize: deps
 	cmake -S . -B $(SANBUILD) $(if $(wildcard $(SANBUILD)/CMakeCache.txt),,$(GENERATOR)) -DCMAKE_BUILD_TYPE=Debug -DDIZAVOVE_SANITIZE=ON
 	cmake --build $(SANBUILD) -j $(JOBS)
-	cd $(SANBUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	cd $(SANBUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 # Dizavove twice (a first start ended by SIGTERM, then a screenshot on its files) and `Nudora --list`

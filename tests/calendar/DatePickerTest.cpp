@@ -247,7 +247,7 @@ TEST_F(DatePickerFixture, ChoosingADayOrTodayWritesTheEditAndFreesTheDropDownOnc
 TEST_F(DatePickerFixture, KeysCloseTheDropDownWithoutChangingTheEdit)
 {
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab, Qt::Key_F4}) {
-        SCOPED_TRACE(QTest::toString(key));
+        SCOPED_TRACE(int(key));
         edit->setText(QStringLiteral("05.06.2024"));
         QTest::keyClick(edit, Qt::Key_F4);
         QPointer<TCalendarForm> form = edit->CalendarForm();

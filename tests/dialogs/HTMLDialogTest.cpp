@@ -136,19 +136,23 @@ protected:
     // five seconds at most, so a chooser that never shows cannot hang the test.
     static void ChooseInSaveDialog(const QString& folder, const QString& name, bool* seen)
     {
+        // Looks for the chooser every 50 ms, at most 100 times; the timer goes with the last look.
+        auto* timer = new QTimer;
         auto tries = std::make_shared<int>(0);
-        auto look = std::make_shared<std::function<void()>>();
-        *look = [=] {
+        QObject::connect(timer, &QTimer::timeout, timer, [=] {
+            timer->setInterval(50);
             QFileDialog* chooser = nullptr;
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 if (auto* candidate = qobject_cast<QFileDialog*>(widget); candidate && candidate->isVisible())
                     chooser = candidate;
             }
             if (!chooser) {
-                if (++*tries < 100)
-                    QTimer::singleShot(50, *look);
+                if (++*tries >= 100)
+                    timer->deleteLater();
                 return;
             }
+            timer->stop();
+            timer->deleteLater();
             *seen = chooser->windowTitle() == "Speichern unter"
                     && chooser->nameFilters() == QStringList{"Webseite (*.htm *.html)"}
                     && chooser->testOption(QFileDialog::DontConfirmOverwrite)
@@ -156,8 +160,8 @@ protected:
             chooser->setDirectory(folder);
             chooser->selectFile(name);
             static_cast<QDialog*>(chooser)->accept(); // the chooser's own check of the name runs
-        };
-        QTimer::singleShot(0, *look);
+        });
+        timer->start(0);
     }
 
     QStringList Texts() const

@@ -18,7 +18,7 @@ namespace {
 TEST(InfoDialog, FadesInOverTwentySevenTicksAndOutAgainBeforeItCloses)
 {
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
-        SCOPED_TRACE(QTest::toString(key));
+        SCOPED_TRACE(int(key));
         TDLG_Info dialog(nullptr);
         EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
         EXPECT_EQ(dialog.size(), QSize(420, 300));
