@@ -84,9 +84,9 @@ QString LoadKalenderEntries(TSQLiteDatabase& db, const QDate& From, const QDate&
         });
     };
     if (series) {
-        // The kept series are read already: every row comes as it is, and one without an entry in
-        // the period adds nothing.
-        series->ForEachRangeRow(db, From, To, GroupIDs, entries);
+        // Kept series are read already and come as they are (one without an entry in the period
+        // adds nothing); rows read from the file are sorted out as below.
+        series->ForEachRangeRow(db, From, To, GroupIDs, entries, needed);
     } else {
         const std::optional<std::vector<TTerminRow>> rows = TryQueryRangeRows(db, From, To, GroupIDs, needed);
         for (const TTerminRow& row : rows.value_or(std::vector<TTerminRow>()))

@@ -117,10 +117,11 @@ void TSeriesCache::Fill(TSQLiteDatabase& db, const std::optional<QStringList>& G
 
 bool TSeriesCache::ForEachRangeRow(TSQLiteDatabase& db, const QDate& From, const QDate& To,
                                    const std::optional<QStringList>& GroupIDs,
-                                   const std::function<void(const TTerminRow&)>& onRow)
+                                   const std::function<void(const TTerminRow&)>& onRow,
+                                   const TTerminRowFilter& needed)
 {
     auto throughQuery = [&] {
-        const std::optional<std::vector<TTerminRow>> rows = TryQueryRangeRows(db, From, To, GroupIDs);
+        const std::optional<std::vector<TTerminRow>> rows = TryQueryRangeRows(db, From, To, GroupIDs, needed);
         for (const TTerminRow& row : rows.value_or(std::vector<TTerminRow>()))
             onRow(row);
         return rows.has_value();

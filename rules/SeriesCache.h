@@ -27,10 +27,11 @@ public:
                                                      const std::optional<QStringList>& GroupIDs,
                                                      const TTerminRowFilter& keep = {});
     // The same rows handed to `onRow` one by one, without copying them; false when tab_termine is
-    // missing. A row is valid only inside the call.
+    // missing. A row is valid only inside the call. Rows read from the file that `needed` turns
+    // down are not read further and left out (see QueryTerminRows); kept series all come.
     bool ForEachRangeRow(TSQLiteDatabase& db, const QDate& From, const QDate& To,
                          const std::optional<QStringList>& GroupIDs,
-                         const std::function<void(const TTerminRow&)>& onRow);
+                         const std::function<void(const TTerminRow&)>& onRow, const TTerminRowFilter& needed = {});
 
     // How often the series were read (or counted, when too many) from the file.
     int Fills() const { return FFills; }
