@@ -89,8 +89,10 @@ QString LoadKalenderEntries(TSQLiteDatabase& db, const QDate& From, const QDate&
         series->ForEachRangeRow(db, From, To, GroupIDs, entries, needed);
     } else {
         const std::optional<std::vector<TTerminRow>> rows = TryQueryRangeRows(db, From, To, GroupIDs, needed);
-        for (const TTerminRow& row : rows.value_or(std::vector<TTerminRow>()))
-            entries(row);
+        if (rows) {
+            for (const TTerminRow& row : *rows)
+                entries(row);
+        }
     }
     return faultyID;
 }

@@ -122,8 +122,10 @@ bool TSeriesCache::ForEachRangeRow(TSQLiteDatabase& db, const QDate& From, const
 {
     auto throughQuery = [&] {
         const std::optional<std::vector<TTerminRow>> rows = TryQueryRangeRows(db, From, To, GroupIDs, needed);
-        for (const TTerminRow& row : rows.value_or(std::vector<TTerminRow>()))
-            onRow(row);
+        if (rows) {
+            for (const TTerminRow& row : *rows)
+                onRow(row);
+        }
         return rows.has_value();
     };
     if (!db.TableExists(QStringLiteral("tab_termine")) || !HasTerminIndexes(db)) {
