@@ -57,11 +57,7 @@ QString LoadKalenderEntries(TSQLiteDatabase& db, const QDate& From, const QDate&
     // A row without an entry in the period is needed only when its time is faulty (it stops the
     // loading); the others are not read any further.
     const auto needed = [&](const TTerminRow& row) {
-        if (isFaulty(row.Zeit))
-            return true;
-        bool found = false;
-        ForEachEntry(row, From, To, Region, [&](const QDate&, int) { found = true; });
-        return found;
+        return isFaulty(row.Zeit) || HasEntry(row, From, To, Region);
     };
     QHash<QString, QTime> times;
     QString faultyID;

@@ -43,11 +43,7 @@ bool LoadDayItems(TSQLiteDatabase& db, TTerminItems& Items, const QDate& D, int 
     FreeListObjects(Items);
     // The caller needs to tell a missing table from a day without entries.
     // Most running series have no entry on the day: their titles and colours are not even read.
-    const auto hasEntry = [&](const TTerminRow& row) {
-        bool found = false;
-        ForEachEntry(row, D, D, Region, [&](const QDate&, int) { found = true; });
-        return found;
-    };
+    const auto hasEntry = [&](const TTerminRow& row) { return HasEntry(row, D, D, Region); };
     const std::optional<std::vector<TTerminRow>> rows = TryQueryRangeRows(db, D, D, GroupIDs, hasEntry);
     if (!rows)
         return false;

@@ -14,3 +14,13 @@ void ForEachEntry(const TTerminRow& row, const QDate& From, const QDate& To, int
     if (datum.isValid() && datum >= From && datum <= To)
         OnEntry(datum, 0);
 }
+
+bool HasEntry(const TTerminRow& row, const QDate& From, const QDate& To, int Region)
+{
+    if (SQLToIntervall(row.Intervall) != 0) {
+        const std::optional<TSerie> serie = ReadSerie(row);
+        return serie && FirstOccurrence(*serie, From, To, Region).isValid();
+    }
+    const QDate datum = SQLToDate(row.Datum);
+    return datum.isValid() && datum >= From && datum <= To;
+}

@@ -83,7 +83,9 @@ bool OccursOn(const TTerminRow& row, const QDate& D, int Region)
     return serie && OccursOn(*serie, D, Region);
 }
 
-void ExpandSerie(const TSerie& serie, const QDate& From, const QDate& To, int Region, const TDateEmit& OnDate)
+namespace {
+// Walks the occurrences of From..To ascending; `onDate` returns false to end the walk early.
+template <class OnDate> void WalkSerie(const TSerie& serie, const QDate& From, const QDate& To, int Region, OnDate&& onDate)
 {
     if (!From.isValid() || !To.isValid() || !serie.Start.isValid())
         return;
@@ -91,16 +93,18 @@ void ExpandSerie(const TSerie& serie, const QDate& From, const QDate& To, int Re
     const QDate last = serie.End.isValid() ? qMin(To, serie.End) : To;
     if (last < first)
         return;
+    // False once the walk is to end.
     auto emitIfOccurs = [&](const QDate& d) {
-        if (d.isValid() && d >= first && d <= last && OccursOn(serie, d, Region))
-            OnDate(d);
+        return !(d.isValid() && d >= first && d <= last && OccursOn(serie, d, Region)) || onDate(d);
     };
     // Codes 5 to 8 fall on at most a few days per month or year. Testing every day of the range
     // costs a calendar conversion per day; trying only those days, ascending, finds the same ones.
     if (serie.Intervall == 5) {
         for (QDate month(first.year(), first.month(), 1); month.isValid() && month <= last;
-             month = month.addMonths(1))
-            emitIfOccurs(QDate(month.year(), month.month(), serie.Start.day()));
+             month = month.addMonths(1)) {
+            if (!emitIfOccurs(QDate(month.year(), month.month(), serie.Start.day())))
+                return;
+        }
         return;
     }
     if (serie.Intervall >= 6 && serie.Intervall <= 8) {
@@ -110,15 +114,16 @@ void ExpandSerie(const TSerie& serie, const QDate& From, const QDate& To, int Re
         const int count = int(std::unique(yearDays.begin(), used) - yearDays.begin());
         for (int year = first.year(); year <= last.year(); ++year) {
             if (serie.Intervall == 8 && serie.Fest) {
-                emitIfOccurs(QDate(year, serie.Start.month(), serie.Start.day()));
+                if (!emitIfOccurs(QDate(year, serie.Start.month(), serie.Start.day())))
+                    return;
                 continue;
             }
             const QDate newYear(year, 1, 1);
             for (int i = 0; i < count; ++i) {
                 // Day 366 of a common year would be the next new year, which is no match.
                 const QDate d = newYear.addDays(yearDays[std::size_t(i)] - 1);
-                if (d.year() == year)
-                    emitIfOccurs(d);
+                if (d.year() == year && !emitIfOccurs(d))
+                    return;
             }
         }
         return;
@@ -136,9 +141,28 @@ void ExpandSerie(const TSerie& serie, const QDate& From, const QDate& To, int Re
     }
     for (qint64 i = offset; i <= days; i += step) {
         const QDate d = first.addDays(i);
-        if (OccursOn(serie, d, Region))
-            OnDate(d);
+        if (OccursOn(serie, d, Region) && !onDate(d))
+            return;
     }
+}
+} // namespace
+
+void ExpandSerie(const TSerie& serie, const QDate& From, const QDate& To, int Region, const TDateEmit& OnDate)
+{
+    WalkSerie(serie, From, To, Region, [&](const QDate& d) {
+        OnDate(d);
+        return true;
+    });
+}
+
+QDate FirstOccurrence(const TSerie& serie, const QDate& From, const QDate& To, int Region)
+{
+    QDate found;
+    WalkSerie(serie, From, To, Region, [&](const QDate& d) {
+        found = d;
+        return false;
+    });
+    return found;
 }
 
 void ExpandSerie(const TTerminRow& row, const QDate& From, const QDate& To, int Region, const TDateEmit& OnDate)

@@ -39,3 +39,5 @@ using TDateEmit = std::function<void(const QDate&)>;
 // days of the range that lie between the series' start and end.
 void ExpandSerie(const TSerie& serie, const QDate& From, const QDate& To, int Region, const TDateEmit& OnDate);
 void ExpandSerie(const TTerminRow& row, const QDate& From, const QDate& To, int Region, const TDateEmit& OnDate);
+// The first of those days, without walking on; invalid when there is none.
+QDate FirstOccurrence(const TSerie& serie, const QDate& From, const QDate& To, int Region);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 QDate D(const char* iso) { return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate); }
@@ -169,6 +171,16 @@ TEST(ExpandSerie, WalkAgreesWithTheDayTestForEveryCode)
                             expected.push_back(d);
                     }
                     EXPECT_EQ(Expand(row, from, to, 2), expected);
+                    // The first occurrence of ranges that start anywhere, found without walking on.
+                    const std::optional<TSerie> serie = ReadSerie(row);
+                    ASSERT_TRUE(serie);
+                    for (QDate start = from; start <= to; start = start.addDays(23)) {
+                        const QDate end = start.addDays(40);
+                        const auto first = std::find_if(expected.begin(), expected.end(),
+                                                        [&](const QDate& d) { return d >= start; });
+                        const QDate want = first != expected.end() && *first <= end ? *first : QDate();
+                        EXPECT_EQ(FirstOccurrence(*serie, start, end, 2), want) << start.toString(Qt::ISODate).toStdString();
+                    }
                 }
             }
         }
@@ -268,6 +280,7 @@ TEST(ForEachEntry, DispatchesSeriesAndSingles)
         for (const auto& [iso, code] : c.expected)
             expected.emplace_back(D(iso), code);
         EXPECT_EQ(got, expected);
+        EXPECT_EQ(HasEntry(row, D("2024-06-01"), D("2024-06-14"), 0), !expected.empty());
     }
 }
 
