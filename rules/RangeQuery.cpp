@@ -72,7 +72,7 @@ TRangeQuery BuildIndexedRangeQuery(const QDate& From, const QDate& To, const std
     // Candidates from the two indexes, read from the indexes alone: every series begun by the end
     // of the range and not ended before its start, and every row dated inside it. The full condition below then picks exactly the rows of the plain query.
     QStringList lines{
-        QStringLiteral("SELECT * FROM tab_termine"),
+        QStringLiteral("SELECT rowid, Zeit AS Zeit_, * FROM tab_termine"),
         QStringLiteral("WHERE rowid IN ("),
         QStringLiteral("SELECT rowid FROM tab_termine WHERE (Intervall BETWEEN 1 AND 8) AND (+Datum <= ?)"),
         QStringLiteral("AND ((+EndDatum IS NULL) OR (+EndDatum >= ?) OR (date(EndDatum, '+0 days') IS NOT +EndDatum))"),
@@ -83,9 +83,6 @@ TRangeQuery BuildIndexedRangeQuery(const QDate& From, const QDate& To, const std
     query.Params << t << f << f << t;
     lines << WithoutDateAffinity(PlainConditionLines(QStringLiteral("AND"), f, t, query.Params));
     AppendGroupClause(lines, query.Params, GroupIDs);
-    // The plain query reads the table in stored order and its sort keeps that order among equal
-    // times; rows found through an index come in another order, so the tie is broken explicitly.
-    lines.append(QStringLiteral("ORDER BY Zeit, rowid"));
     query.SQL = JoinSQLLines(lines);
     return query;
 }

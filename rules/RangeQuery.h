@@ -17,8 +17,10 @@ struct TRangeQuery {
 TRangeQuery BuildRangeQuery(const QDate& From, const QDate& To,
                             const std::optional<QStringList>& GroupIDs = std::nullopt);
 
-// The same rows in the same order, found through the indexes of store/TerminIndexes.h; without
-// them this form reads the table more than once, so it is only for files that have them.
+// The same rows, found through the indexes of store/TerminIndexes.h; without them this form reads
+// the table more than once, so it is only for files that have them. The result starts with rowid and
+// Zeit and is not sorted: QueryTerminRowsByZeit reads it in the plain query's order (which keeps
+// stored order, that is rowid order, among equal times).
 TRangeQuery BuildIndexedRangeQuery(const QDate& From, const QDate& To,
                                    const std::optional<QStringList>& GroupIDs = std::nullopt);
 

@@ -11,8 +11,11 @@ std::optional<std::vector<TTerminRow>> TryQueryRangeRows(TSQLiteDatabase& db, co
     if (!db.TableExists(QStringLiteral("tab_termine")))
         return std::nullopt;
     // A file the calendar program has not opened since it adds its indexes is read as before.
-    const TRangeQuery query = HasTerminIndexes(db) ? BuildIndexedRangeQuery(From, To, GroupIDs)
-                                                   : BuildRangeQuery(From, To, GroupIDs);
+    if (HasTerminIndexes(db)) {
+        const TRangeQuery query = BuildIndexedRangeQuery(From, To, GroupIDs);
+        return QueryTerminRowsByZeit(db, query.SQL, query.Params, keep);
+    }
+    const TRangeQuery query = BuildRangeQuery(From, To, GroupIDs);
     return QueryTerminRows(db, query.SQL, query.Params, keep);
 }
 

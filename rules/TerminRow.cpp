@@ -4,6 +4,7 @@
 #include "store/SQLUtils.h"
 #include "store/SQLiteTable3.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -47,8 +48,10 @@ std::vector<TTerminRow> ReadTerminRows(TSQLiteTable& table)
     return rows;
 }
 
-std::vector<TTerminRow> QueryTerminRows(TSQLiteDatabase& db, const QString& sql, const QVariantList& params,
-                                        const TTerminRowFilter& keep)
+namespace {
+// Reads the rows as QueryTerminRows does and hands each kept one over with the engine's row.
+void ReadKeptRows(TSQLiteDatabase& db, const QString& sql, const QVariantList& params, const TTerminRowFilter& keep,
+                  const std::function<void(TTerminRow&& row, const TSQLiteRow& result)>& onKept)
 {
     // Positions in kColumns of what a filter sees; the rest is read only for rows it keeps.
     constexpr std::array<std::size_t, 8> kFirst{0, 2, 3, 5, 6, 7, 8, 9};
@@ -56,7 +59,6 @@ std::vector<TTerminRow> QueryTerminRows(TSQLiteDatabase& db, const QString& sql,
     for (std::size_t i : kFirst)
         inFirst[i] = true;
 
-    std::vector<TTerminRow> rows;
     std::array<int, kColumns.size()> index{};
     bool first = true;
     db.ForEachRow(sql, params, [&](const TSQLiteRow& result) {
@@ -79,8 +81,43 @@ std::vector<TTerminRow> QueryTerminRows(TSQLiteDatabase& db, const QString& sql,
             if (index[i] >= 0 && !(keep && inFirst[i]))
                 *fields[i] = result.FieldAsString(index[i]);
         }
-        rows.push_back(std::move(row));
+        onKept(std::move(row), result);
     });
+}
+} // namespace
+
+std::vector<TTerminRow> QueryTerminRows(TSQLiteDatabase& db, const QString& sql, const QVariantList& params,
+                                        const TTerminRowFilter& keep)
+{
+    std::vector<TTerminRow> rows;
+    ReadKeptRows(db, sql, params, keep, [&](TTerminRow&& row, const TSQLiteRow&) { rows.push_back(std::move(row)); });
+    return rows;
+}
+
+std::vector<TTerminRow> QueryTerminRowsByZeit(TSQLiteDatabase& db, const QString& sql, const QVariantList& params,
+                                              const TTerminRowFilter& keep)
+{
+    struct TKeyed {
+        TStoredValue Zeit;
+        qint64 RowID;
+        TTerminRow Row;
+    };
+    std::vector<TKeyed> keyed;
+    ReadKeptRows(db, sql, params, keep, [&](TTerminRow&& row, const TSQLiteRow& result) {
+        keyed.push_back({result.Value(1), result.Value(0).Integer, std::move(row)});
+    });
+    // The engine's ORDER BY Zeit, rowid, on positions: moving whole rows costs more than comparing.
+    std::vector<std::size_t> order(keyed.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&keyed](std::size_t a, std::size_t b) {
+        const int c = CompareStoredValues(keyed[a].Zeit, keyed[b].Zeit);
+        return c != 0 ? c < 0 : keyed[a].RowID < keyed[b].RowID;
+    });
+    std::vector<TTerminRow> rows;
+    rows.reserve(keyed.size());
+    for (std::size_t i : order)
+        rows.push_back(std::move(keyed[i].Row));
     return rows;
 }
 

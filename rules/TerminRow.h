@@ -44,6 +44,12 @@ using TTerminRowFilter = std::function<bool(const TTerminRow&)>;
 std::vector<TTerminRow> QueryTerminRows(TSQLiteDatabase& db, const QString& sql, const QVariantList& params,
                                         const TTerminRowFilter& keep = {});
 
+// The same rows sorted as ORDER BY Zeit, rowid sorts them, for a query without ORDER BY whose result
+// starts with the columns rowid and Zeit (as stored): sorting pointers costs less than the engine's
+// sorting of whole rows.
+std::vector<TTerminRow> QueryTerminRowsByZeit(TSQLiteDatabase& db, const QString& sql, const QVariantList& params,
+                                              const TTerminRowFilter& keep = {});
+
 class TSQLiteRow;
 // The same reading with every column, handing each row to `onRow` together with the engine's row,
 // for callers that read further columns of the result (rowid, raw values) themselves.
