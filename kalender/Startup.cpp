@@ -6,6 +6,7 @@
 #include "kalender/DatabaseSetup.h"
 #include "kalender/Unit_Kalender.h"
 #include "kalender/Unit_Var.h"
+#include "platform/OneShotMemory.h"
 #include "platform/DatabaseLocation.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
@@ -165,6 +166,7 @@ int RunDizavove(int argc, char** argv)
         Print(stderr, cmd.Error + QStringLiteral("\n\n") + UsageText());
         return 2;
     case TCommandLine::TMode::Batch:
+        KeepFreedMemoryForThisRun();
         return cmd.Batch->Run(argc, argv, cmd);
     case TCommandLine::TMode::Run:
         break;

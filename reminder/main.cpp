@@ -5,6 +5,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/Sound.h"
 #include "reminder/DLG_Nudora.h"
+#include "platform/OneShotMemory.h"
 #include "reminder/NudoraList.h"
 #include "reminder/NudoraOptions.h"
 #include "reminder/NudoraStart.h"
@@ -30,6 +31,7 @@ QStringList ArgumentsOf(int argc, char** argv)
 
 int RunList(int argc, char** argv)
 {
+    KeepFreedMemoryForThisRun();
     QCoreApplication app(argc, argv); // no display needed
     SetSoundEnabled(false);
     InstallStderrMessageHandler();
