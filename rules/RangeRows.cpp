@@ -10,8 +10,14 @@ std::optional<std::vector<TTerminRow>> TryQueryRangeRows(TSQLiteDatabase& db, co
 {
     if (!db.TableExists(QStringLiteral("tab_termine")))
         return std::nullopt;
+    return ReadRangeRows(db, HasTerminIndexes(db), From, To, GroupIDs, keep);
+}
+
+std::vector<TTerminRow> ReadRangeRows(TSQLiteDatabase& db, bool indexed, const QDate& From, const QDate& To,
+                                      const std::optional<QStringList>& GroupIDs, const TTerminRowFilter& keep)
+{
     // A file the calendar program has not opened since it adds its indexes is read as before.
-    if (HasTerminIndexes(db)) {
+    if (indexed) {
         const TRangeQuery query = BuildIndexedRangeQuery(From, To, GroupIDs);
         return QueryTerminRowsByZeit(db, query.SQL, query.Params, keep);
     }

@@ -17,6 +17,11 @@ std::optional<std::vector<TTerminRow>> TryQueryRangeRows(TSQLiteDatabase& db, co
                                                          const std::optional<QStringList>& GroupIDs = std::nullopt,
                                                          const TTerminRowFilter& keep = {});
 
+// The same rows, for a caller that has made sure tab_termine exists and knows whether the indexes
+// of store/TerminIndexes.h are there (`indexed`).
+std::vector<TTerminRow> ReadRangeRows(TSQLiteDatabase& db, bool indexed, const QDate& From, const QDate& To,
+                                      const std::optional<QStringList>& GroupIDs, const TTerminRowFilter& keep = {});
+
 // The same rows; no rows when tab_termine is missing.
 std::vector<TTerminRow> QueryRangeRows(TSQLiteDatabase& db, const QDate& From, const QDate& To,
                                        const std::optional<QStringList>& GroupIDs = std::nullopt);

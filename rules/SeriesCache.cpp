@@ -9,7 +9,6 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 namespace {
 
@@ -51,11 +50,9 @@ struct TCandidate {
     const TTerminRow* Row;
 };
 
-// ORDER BY Zeit, rowid
-template <class T> bool Before(const T& a, const T& b)
+bool Before(const TCandidate& a, const TCandidate& b)
 {
-    const int c = CompareStoredValues(*a.Zeit, *b.Zeit);
-    return c != 0 ? c < 0 : a.RowID < b.RowID;
+    return ZeitOrderBefore(*a.Zeit, a.RowID, *b.Zeit, b.RowID);
 }
 
 } // namespace
@@ -63,8 +60,6 @@ template <class T> bool Before(const T& a, const T& b)
 void TSeriesCache::Fill(TSQLiteDatabase& db, const std::optional<QStringList>& GroupIDs)
 {
     ++FFills;
-    FSeries.clear();
-    FSeries.shrink_to_fit();
     // Counted from the index first: too many are not read at all.
     const TRangeQuery count = BuildSeriesRowsQuery(GroupIDs, true);
     qint64 series = 0;
@@ -96,23 +91,21 @@ void TSeriesCache::Fill(TSQLiteDatabase& db, const std::optional<QStringList>& G
             FSeries.push_back(std::move(serie));
         });
     } catch (...) {
-        FValid = false;
         FSeries.clear();
         throw;
     }
-    // Kept in the order of the result, so a month only merges its dated rows into them. Sorted by
-    // position: moving whole rows about costs more than comparing them.
-    std::vector<std::size_t> order(FSeries.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-        const int c = CompareStoredValues(FSeries[a].Zeit, FSeries[b].Zeit);
-        return c != 0 ? c < 0 : FSeries[a].RowID < FSeries[b].RowID;
+    // Kept in the order of the result, so a month only merges its dated rows into them.
+    SortByPositions(FSeries, [](const TSerie& a, const TSerie& b) {
+        return ZeitOrderBefore(a.Zeit, a.RowID, b.Zeit, b.RowID);
     });
-    std::vector<TSerie> sorted;
-    sorted.reserve(FSeries.size());
-    for (std::size_t i : order)
-        sorted.push_back(std::move(FSeries[i]));
-    FSeries = std::move(sorted);
+}
+
+void TSeriesCache::Drop()
+{
+    FKept = false;
+    FTooMany = false;
+    FSeries.clear();
+    FSeries.shrink_to_fit();
 }
 
 bool TSeriesCache::ForEachRangeRow(TSQLiteDatabase& db, const QDate& From, const QDate& To,
@@ -120,39 +113,37 @@ bool TSeriesCache::ForEachRangeRow(TSQLiteDatabase& db, const QDate& From, const
                                    const std::function<void(const TTerminRow&)>& onRow,
                                    const TTerminRowFilter& needed)
 {
+    if (!db.TableExists(QStringLiteral("tab_termine"))) {
+        Drop();
+        FSeen = false;
+        return false;
+    }
+    const bool indexed = HasTerminIndexes(db);
     auto throughQuery = [&] {
-        const std::optional<std::vector<TTerminRow>> rows = TryQueryRangeRows(db, From, To, GroupIDs, needed);
-        if (rows) {
-            for (const TTerminRow& row : *rows)
-                onRow(row);
-        }
-        return rows.has_value();
+        for (const TTerminRow& row : ReadRangeRows(db, indexed, From, To, GroupIDs, needed))
+            onRow(row);
+        return true;
     };
-    if (!db.TableExists(QStringLiteral("tab_termine")) || !HasTerminIndexes(db)) {
-        FValid = false;
-        FSeries.clear();
+    if (!indexed) {
+        Drop();
+        FSeen = false;
         return throughQuery();
     }
     // Read before the series: a change made while they are read shows as a new version next time.
     const TSQLiteDatabase::TDataVersion version = db.DataVersion();
-    if (!FValid || !(version == FVersion) || GroupIDs != FGroupIDs) {
+    if (!FSeen || !(version == FSeenVersion) || GroupIDs != FSeenGroupIDs) {
         // Reading every series costs a few months' reading: right after a change (a saved
         // appointment, the first paint) the month is read as before, and the series are kept once
         // the file stayed as it is until the next reading (a step to another month).
-        if (!FSeen || !(version == FSeenVersion) || GroupIDs != FSeenGroupIDs) {
-            FValid = false;
-            FSeries.clear();
-            FSeries.shrink_to_fit();
-            FSeen = true;
-            FSeenVersion = version;
-            FSeenGroupIDs = GroupIDs;
-            return throughQuery();
-        }
-        FValid = false;
+        Drop();
+        FSeen = true;
+        FSeenVersion = version;
+        FSeenGroupIDs = GroupIDs;
+        return throughQuery();
+    }
+    if (!FKept) {
         Fill(db, GroupIDs);
-        FVersion = version;
-        FGroupIDs = GroupIDs;
-        FValid = true;
+        FKept = true;
     }
     if (FTooMany)
         return throughQuery();
@@ -187,9 +178,9 @@ bool TSeriesCache::ForEachRangeRow(TSQLiteDatabase& db, const QDate& From, const
     inside.reserve(dated.size());
     for (const TSerie& d : dated)
         inside.push_back({&d.Zeit, d.RowID, &d.Row});
-    std::sort(inside.begin(), inside.end(), Before<TCandidate>);
+    std::sort(inside.begin(), inside.end(), Before);
     std::vector<TCandidate> candidates(running.size() + inside.size());
-    std::merge(running.begin(), running.end(), inside.begin(), inside.end(), candidates.begin(), Before<TCandidate>);
+    std::merge(running.begin(), running.end(), inside.begin(), inside.end(), candidates.begin(), Before);
     for (const TCandidate& c : candidates)
         onRow(*c.Row);
     return true;

@@ -49,16 +49,16 @@ private:
     };
 
     void Fill(TSQLiteDatabase& db, const std::optional<QStringList>& GroupIDs);
+    void Drop();
 
     std::size_t FMaxSeries;
-    bool FValid = false;
-    // The version and groups of the last reading, to tell a second reading of an unchanged file.
+    // The version and groups of the last reading: a second reading of an unchanged file keeps the
+    // series (FKept), or finds them too many (FTooMany).
     bool FSeen = false;
     TSQLiteDatabase::TDataVersion FSeenVersion;
     std::optional<QStringList> FSeenGroupIDs;
+    bool FKept = false;
     bool FTooMany = false;
-    TSQLiteDatabase::TDataVersion FVersion;
-    std::optional<QStringList> FGroupIDs;
     std::vector<TSerie> FSeries;
     int FFills = 0;
 };

@@ -106,40 +106,26 @@ std::vector<TTerminRow> QueryTerminRowsByZeit(TSQLiteDatabase& db, const QString
     ReadKeptRows(db, sql, params, keep, [&](TTerminRow&& row, const TSQLiteRow& result) {
         keyed.push_back({result.Value(1), result.Value(0).Integer, std::move(row)});
     });
-    // The engine's ORDER BY Zeit, rowid, on positions: moving whole rows costs more than comparing.
-    std::vector<std::size_t> order(keyed.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(), [&keyed](std::size_t a, std::size_t b) {
-        const int c = CompareStoredValues(keyed[a].Zeit, keyed[b].Zeit);
-        return c != 0 ? c < 0 : keyed[a].RowID < keyed[b].RowID;
+    SortByPositions(keyed, [](const TKeyed& a, const TKeyed& b) {
+        return ZeitOrderBefore(a.Zeit, a.RowID, b.Zeit, b.RowID);
     });
     std::vector<TTerminRow> rows;
     rows.reserve(keyed.size());
-    for (std::size_t i : order)
-        rows.push_back(std::move(keyed[i].Row));
+    for (TKeyed& k : keyed)
+        rows.push_back(std::move(k.Row));
     return rows;
 }
 
 void ForEachTerminRow(TSQLiteDatabase& db, const QString& sql, const QVariantList& params,
                       const std::function<void(TTerminRow&& row, const TSQLiteRow& result)>& onRow)
 {
-    std::array<int, kColumns.size()> index{};
-    bool first = true;
-    db.ForEachRow(sql, params, [&](const TSQLiteRow& result) {
-        if (first) {
-            for (std::size_t i = 0; i < kColumns.size(); ++i)
-                index[i] = result.ColumnIndex(QLatin1String(kColumns[i]));
-            first = false;
-        }
-        TTerminRow row;
-        const auto fields = Fields(row);
-        for (std::size_t i = 0; i < kColumns.size(); ++i) {
-            if (index[i] >= 0)
-                *fields[i] = result.FieldAsString(index[i]);
-        }
-        onRow(std::move(row), result);
-    });
+    ReadKeptRows(db, sql, params, {}, onRow);
+}
+
+bool ZeitOrderBefore(const TStoredValue& zeitA, qint64 rowA, const TStoredValue& zeitB, qint64 rowB)
+{
+    const int c = CompareStoredValues(zeitA, zeitB);
+    return c != 0 ? c < 0 : rowA < rowB;
 }
 
 QDate ReadEndDatum(const QString& endDatum)

@@ -1,10 +1,12 @@
 #pragma once
 // One row of tab_termine as every reader sees it: each column as text, NULL as the empty text.
 // Rows written by other tools may hold anything; the reading helpers below never fail.
+#include "store/StoredValue.h"
 
 #include <QDate>
 #include <QString>
 #include <QVariantList>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -43,6 +45,25 @@ using TTerminRowFilter = std::function<bool(const TTerminRow&)>;
 // down are left out and their other columns are not read. Engine errors are raised.
 std::vector<TTerminRow> QueryTerminRows(TSQLiteDatabase& db, const QString& sql, const QVariantList& params,
                                         const TTerminRowFilter& keep = {});
+
+// Whether a row comes before another in ORDER BY Zeit, rowid: times as stored (ordered as the engine
+// orders values), then rowids.
+bool ZeitOrderBefore(const TStoredValue& zeitA, qint64 rowA, const TStoredValue& zeitB, qint64 rowB);
+
+// Sorts by `before` on positions, moving each item once: for items that cost more to move than to
+// compare, as rows of sixteen texts do.
+template <class T, class Before> void SortByPositions(std::vector<T>& items, Before before)
+{
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return before(items[a], items[b]); });
+    std::vector<T> sorted;
+    sorted.reserve(items.size());
+    for (std::size_t i : order)
+        sorted.push_back(std::move(items[i]));
+    items = std::move(sorted);
+}
 
 // The same rows sorted as ORDER BY Zeit, rowid sorts them, for a query without ORDER BY whose result
 // starts with the columns rowid and Zeit (as stored): sorting pointers costs less than the engine's
